@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tovrane::server {
+
+struct Reward {
+    std::int64_t coins = 0;
+    std::int64_t yb = 0;
+
+    bool operator==(const Reward&) const = default;
+};
+
+/// What the positions from 1 down to `upTo` earn, unless a tier listed before it covers them.
+struct LadderTier {
+    std::int64_t upTo = 0;
+    /// For each midnight at which the position is held.
+    Reward daily;
+    /// Once, for reaching the tier.
+    std::int64_t firstReachYb = 0;
+
+    bool operator==(const LadderTier&) const = default;
+};
+
+/// Seconds since the epoch, both ends included.
+struct Period {
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+
+    bool operator==(const Period&) const = default;
+};
+
+struct BankActivity {
+    std::int64_t id = 1;
+    std::int64_t stake = 200;
+    std::int64_t dailyReturn = 20;
+    /// Without one the bank is always open, in rounds of a week.
+    std::optional<Period> period = {};
+
+    bool operator==(const BankActivity&) const = default;
+};
+
+/// What the operator decides. tovrane-server.toml describes each value.
+struct Settings {
+    std::string notice =
+        "欢迎来到Tovrane！\n"
+        "每天记得领取七日签到和新手大礼。\n"
+        "日常任务、成就和比武台都能获得元宝。\n"
+        "福利码：TOVRANE\n";
+    std::string welfareCode = "TOVRANE";
+    Reward welfare = {.coins = 1000, .yb = 200};
+    std::int64_t referralCoins = 5000;
+    std::int64_t monthCardCoins = 10000;
+    std::int64_t permanentCardCoins = 30000;
+    std::int64_t cultivationExpPerHour = 180;
+    BankActivity bank = {};
+    /// Best tier first.
+    std::vector<LadderTier> ladder = {
+        {1, {50000, 100}, 200}, {3, {30000, 80}, 100}, {10, {20000, 60}, 80},  {50, {10000, 45}, 60},
+        {200, {5000, 30}, 40},  {500, {3000, 20}, 30}, {1000, {2000, 15}, 20}, {3000, {1000, 10}, 10},
+    };
+
+    bool operator==(const Settings&) const = default;
+};
+
+/// The defaults, overridden by what the TOML file sets. Throws on an unknown key or an unusable value.
+Settings loadSettings(const std::string& path);
+
+}  // namespace tovrane::server
