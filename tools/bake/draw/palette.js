@@ -19,6 +19,14 @@ export const MATERIALS = {
   wood: ["#f0c898", "#b06c3c", "#542a18"],
   paper: ["#fffbe8", "#f0d8a0", "#b08850"],
   red: ["#ffb098", "#e04030", "#7a1420"],
+  iron: ["#d0d8e8", "#7c88a4", "#343c58"],
+  night: ["#a8a8e0", "#5858a0", "#24204c"],
+  indigo: ["#c8dcff", "#5884e0", "#242c80"],
+  leather: ["#f4d0a0", "#c88c50", "#70401c"],
+  bone: ["#ffffff", "#ece4cc", "#94846c"],
+  moss: ["#eeffb0", "#80c050", "#28602c"],
+  amber: ["#fffcc0", "#ffcc30", "#c06810"],
+  spirit: ["#f0fffc", "#90e4dc", "#3c6494"],
   dim: ["#8a94a8", "#5a647c", "#343c54"],
 };
 
@@ -29,6 +37,14 @@ export const ELEMENTS = {
   wood: ["#eeffb0", "#54d080", "#14706c", "#06202a"],
   dark: ["#ffd0fa", "#b06cf0", "#4c249c", "#160a30"],
   metal: ["#fff8d8", "#f0b848", "#985420", "#281418"],
+  blood: ["#ffc0b0", "#e83c48", "#801030", "#200614"],
+  earth: ["#f8e0b8", "#c08c58", "#68402c", "#20120e"],
+  stone: ["#f0f0f0", "#98a0b0", "#484c68", "#12141f"],
+  snow: ["#ffffff", "#e4f0ff", "#7c98d0", "#141c3c"],
+  thunder: ["#ffffd0", "#98a0ff", "#4838c0", "#100c38"],
+  venom: ["#fcffb0", "#b0d838", "#4c7020", "#14200c"],
+  blossom: ["#fff0f4", "#ff88b8", "#a02878", "#2c0a28"],
+  abyss: ["#c8fff4", "#38c0b8", "#1c4880", "#08142c"],
   ghost: ["#ffffff", "#a8d4dc", "#4c6494", "#10162c"],
 };
 

@@ -1,6 +1,7 @@
-// Silhouettes come from the game-icons set and fill a square of 512 units.
+// Silhouettes come from the game-icons set, or from our own few, and fill a square of 512 units.
 import { createRequire } from "node:module";
 import { blurOf, filterWithin, grow, innerEdge, merge, tint } from "./filters.js";
+import { OWN_SILHOUETTES } from "./own-silhouettes.js";
 import { linearBetween } from "./paint.js";
 import { MATERIALS } from "./palette.js";
 import { clipped, group, path, place } from "./svg.js";
@@ -10,6 +11,7 @@ const { icons } = createRequire(import.meta.url)("@iconify-json/game-icons/icons
 const SIDE = 512;
 
 export function silhouette(name, fill) {
+  if (Object.hasOwn(OWN_SILHOUETTES, name)) return group({}, OWN_SILHOUETTES[name](fill));
   if (!Object.hasOwn(icons, name)) throw new Error(`There is no silhouette named "${name}"`);
   return icons[name].body.replaceAll("currentColor", fill);
 }
@@ -30,6 +32,9 @@ export const REGIONS = {
   disc: (x, y, r) => `M${x - r},${y}a${r},${r} 0 1 0 ${2 * r},0a${r},${r} 0 1 0 ${-2 * r},0Z`,
   /** The lower left corner, where a diagonal weapon has its grip. */
   hilt: (reach) => `M0,${SIDE - reach}L${reach},${SIDE}H0Z`,
+  upperRight: (reach) => `M${SIDE - reach},0H${SIDE}V${reach}Z`,
+  upperLeft: (reach) => `M0,0H${reach}L0,${reach}Z`,
+  column: (left, right) => `M${left},0H${right}V${SIDE}H${left}Z`,
 };
 
 const relief = (halo) =>
