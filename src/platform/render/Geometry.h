@@ -88,6 +88,8 @@ inline constexpr Color kBlack{0, 0, 0};
 struct Transform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+    static constexpr Transform translation(Vec2 offset) { return {1, 0, 0, 1, offset.x, offset.y}; }
+
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The upright box round the mapped rectangle.
     Rect bounds(const Rect& rect) const;

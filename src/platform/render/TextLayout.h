@@ -11,6 +11,11 @@ class Font;
 
 enum class Align { Left, Center, Right };
 
+/// The share of the spare width that lies left of a line.
+constexpr float shareBefore(Align align) {
+    return align == Align::Left ? 0 : align == Align::Center ? 0.5F : 1;
+}
+
 /// Text set in lines. Lengths are design units.
 struct TextLayout {
     struct Style {

@@ -4,7 +4,8 @@
 
 namespace tovrane {
 
-/// A box of one colour, anchored at its lower-left corner. The colour's alpha becomes the node's opacity.
+/// A box of one colour, anchored at its lower-left corner. The colour's alpha becomes the node's opacity;
+/// a layer made translucent is a veil, and does not pass its opacity on to what stands on it.
 class ColorLayer : public Node {
 public:
     /// As large as the screen.

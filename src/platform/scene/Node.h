@@ -242,7 +242,6 @@ private:
     void attach(std::shared_ptr<Node> child, std::optional<int> z);
     void insertInOrder(std::shared_ptr<Node> child);
     std::shared_ptr<Node> takeChild(const Node& child);
-    static void release(std::shared_ptr<Node> child);
     void enter();
     void exit();
     TaskHandle startTask(std::shared_ptr<Task> task, bool isAction);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,7 +74,7 @@ private:
 
     Picture findPicture(std::string_view name);
     std::function<SpriteSheet()> sheetReader(std::string_view basePath);
-    void addSheet(const std::string& basePath, SpriteSheet sheet);
+    void addSheet(const std::string& basePath, const SpriteSheet& sheet);
     void completeOldestSheet();
 
     const ResourceFolders& folders_;
@@ -85,7 +86,7 @@ private:
     ByName<std::shared_ptr<const Shader>> shaders_;
     ByName<std::shared_ptr<Font>> fonts_;
     ByName<std::shared_ptr<Node>> prototypes_;
-    std::vector<std::string> loadedSheets_;
+    std::set<std::string, std::less<>> loadedSheets_;
     std::vector<PendingSheet> pendingSheets_;
 };
 

@@ -18,6 +18,7 @@ class TouchRouter;
 
 /// Runs one scene at a time: its clock, its input and its drawing. The newest stage is the one nodes use.
 /// Only `draw` and `capture` need a GL context; a stage that has drawn must be destroyed before that context.
+/// Destroying a stage makes its scene exit.
 class Stage {
 public:
     /// Told the field's box on the screen when one gains the focus, and nothing when it loses it.
@@ -38,6 +39,7 @@ public:
 
     Scheduler& scheduler() { return scheduler_; }
     Resources& resources() { return *resources_; }
+    Renderer& renderer() { return *renderer_; }
 
     /// Takes effect when the current frame or touch has been dealt with, or else at the start of the next one.
     /// The very first scene starts at once.
@@ -85,6 +87,7 @@ private:
     void dispatch(Work work);
     void settle();
     void switchScene();
+    void freeRemovedNodes();
     float pixelsPerUnit() const { return viewport_.width / designSize_.width; }
 
     Size designSize_;

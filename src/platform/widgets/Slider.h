@@ -23,6 +23,7 @@ public:
 
 protected:
     std::shared_ptr<Node> cloneSelf() const override;
+    void onEnter() override;
     void handleTouch(const Touch& touch) override;
 
 private:

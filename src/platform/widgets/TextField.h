@@ -20,7 +20,7 @@ public:
     std::optional<std::string> shownText() const override { return text_; }
     /// Shown faintly while the field is empty.
     void setPlaceholder(std::string text);
-    /// In characters; 0 for no limit.
+    /// In characters; 0 leaves only the generous limit that every field has.
     void setMaxLength(int characters) { maxLength_ = characters; }
     void setAlign(Align align);
     /// For the text's font, colour and outline.

@@ -1,0 +1,86 @@
+#include "platform/render/TextureStore.h"
+
+#include <algorithm>
+
+#include "platform/render/Font.h"
+
+namespace tovrane {
+namespace {
+
+constexpr float kMaxPackedSide = 768;
+constexpr float kMaxPackedArea = 256 * 256;
+constexpr std::size_t kMaxAtlasPages = 2;
+constexpr std::size_t kLooseBudget = std::size_t{40} << 20;
+
+bool isSmall(Size size) {
+    return std::max(size.width, size.height) <= kMaxPackedSide && size.width * size.height <= kMaxPackedArea;
+}
+
+}  // namespace
+
+std::size_t TextureStore::GlyphHash::operator()(const GlyphKey& key) const {
+    const auto shape = std::uint64_t{key.character} | static_cast<std::uint64_t>(key.pixelSize) << 21 |
+                       static_cast<std::uint64_t>(key.outline * 4) << 32;
+    return std::hash<Font*>{}(key.font) ^ shape;
+}
+
+const TextureStore::Image& TextureStore::image(const std::shared_ptr<const ImageFile>& file, bool alone) {
+    const bool packed = !alone && isSmall(file->size);
+    Entry& entry = (packed ? packed_ : loose_)[file.get()];
+    if (!entry.file) entry = upload(file, decodeImage(file->path), packed);
+    entry.lastFrame = frame_;
+    return entry.image;
+}
+
+void TextureStore::preload(const std::shared_ptr<const ImageFile>& file, const Bitmap& bitmap) {
+    const bool packed = isSmall(file->size);
+    Entry& entry = (packed ? packed_ : loose_)[file.get()];
+    if (!entry.file) entry = upload(file, bitmap, packed);
+}
+
+TextureStore::Entry TextureStore::upload(const std::shared_ptr<const ImageFile>& file, const Bitmap& bitmap,
+                                         bool packed) {
+    Entry entry{.file = file, .image = {.coverage = Coverage(bitmap)}, .lastFrame = frame_};
+    if (bitmap.empty()) return entry;
+    if (packed) {
+        entry.image.place = atlas_.add(bitmap);
+        return entry;
+    }
+    entry.ownTexture = std::make_unique<Texture>(bitmap.width, bitmap.height);
+    entry.ownTexture->write(0, 0, bitmap);
+    entry.image.place.texture = entry.ownTexture.get();
+    looseBytes_ += entry.ownTexture->bytes();
+    return entry;
+}
+
+const TextureStore::Glyph& TextureStore::glyph(const GlyphKey& key) {
+    const auto [found, isNew] = glyphs_.try_emplace(key);
+    if (isNew) {
+        const auto [bitmap, corner] = key.font->rasterize(key.character, key.pixelSize, key.outline);
+        if (!bitmap.empty()) found->second = {atlas_.add(bitmap), {corner, Size{bitmap.width, bitmap.height}}};
+    }
+    return found->second;
+}
+
+void TextureStore::beginFrame() {
+    // Starting afresh costs one slow frame, and needs no record of the holes in a page.
+    if (atlas_.pageCount() > kMaxAtlasPages) {
+        packed_.clear();
+        glyphs_.clear();
+        atlas_ = {};
+    }
+    dropStaleTextures();
+    ++frame_;
+}
+
+void TextureStore::dropStaleTextures() {
+    while (looseBytes_ > kLooseBudget) {
+        const auto oldest = std::ranges::min_element(loose_, {}, [](const auto& one) { return one.second.lastFrame; });
+        const Entry& entry = oldest->second;
+        if (entry.lastFrame == frame_) return;
+        if (entry.ownTexture) looseBytes_ -= entry.ownTexture->bytes();
+        loose_.erase(oldest);
+    }
+}
+
+}  // namespace tovrane
