@@ -58,3 +58,9 @@ export function trigrams(radius, colour, opacity = 0.7) {
     around(8, (index) => line(trigram(index), colour, 2.2, opacity)),
   );
 }
+
+/** An open lotus standing on (x, y), 36 tall at scale 1. */
+export function lotusFlower(x, y, scale, colours = ["#ff7fa4", "#fff4f0"]) {
+  const petal = path("M0,0C-13,-10 -10,-26 0,-36C10,-26 13,-10 0,0Z", linear(colours), stroke("#fff", 0.7));
+  return [-72, 72, -40, 40, 0].map((rotate) => place({ x, y, scale, rotate }, petal));
+}

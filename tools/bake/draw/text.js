@@ -35,3 +35,7 @@ export function text(x, y, size, words, options = {}) {
 /** Gilded brush lettering, legible from 30 pixels up. */
 export const title = (x, y, size, words, options) =>
   text(x, y, size, words, { font: TITLE_FONT, fill: TITLE_GOLD, outline: "#2a1206", outlineWidth: 5, ...options });
+
+/** Characters one below the other, centred on (x, y); `letter` is `text`, `title` or the like. */
+export const column = (x, y, size, words, letter) =>
+  [...words].map((glyph, row) => letter(x, y + (row - (words.length - 1) / 2) * size * 1.04, size, glyph));

@@ -1,5 +1,5 @@
 import { join } from "node:path";
-import { element, svgDocument } from "../draw/svg.js";
+import { element, place, svgDocument } from "../draw/svg.js";
 import { TOOL_DIR } from "./files.js";
 import { commands } from "./jobs.js";
 
@@ -33,3 +33,7 @@ export function picture(path, width, height, ...drawing) {
   const work = pngWork(width, height, drawing);
   return commands(path, path.endsWith(".jpg") ? asJpeg(work) : work);
 }
+
+/** A picture drawn about the origin, which becomes its centre. */
+export const sprite = (path, width, height, ...drawing) =>
+  picture(path, width, height, place({ x: width / 2, y: height / 2 }, drawing));
