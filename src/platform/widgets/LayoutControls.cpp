@@ -114,9 +114,12 @@ std::shared_ptr<Node> makeButton(LayoutElement& element) {
                                            element.textOrEmpty("dimmed"));
     readPictureLook(element, *button);
     button->setEnabled(element.flag("enabled").value_or(true));
-    // Also without a text, since the screen may set one in the style given here.
-    readLabel(element, button->title());
-    button->title().moveBy(element.point("textAt").value_or(Vec2{}));
+    // Lettering without a text is for a title that the screen sets.
+    constexpr const char* kLettering[] = {"text", "font", "fontSize", "textColor", "outline", "gradient", "maxWidth"};
+    if (std::ranges::any_of(kLettering, [&](const char* name) { return element.text(name).has_value(); })) {
+        readLabel(element, button->title());
+        button->title().moveBy(element.point("textAt").value_or(Vec2{}));
+    }
     return button;
 }
 
