@@ -1,7 +1,6 @@
-#include "platform/widgets/Layout.h"
-
 #include "platform/StageFixture.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Layout.h"
 #include "platform/widgets/ListView.h"
 
 namespace tovrane {

@@ -10,7 +10,9 @@
 
 namespace tovrane {
 
-void PrintTo(Color color, std::ostream* out) { *out << +color.r << ',' << +color.g << ',' << +color.b; }
+void PrintTo(Color color, std::ostream* out) {
+    *out << +color.r << ',' << +color.g << ',' << +color.b;
+}
 
 namespace {
 
@@ -75,9 +77,9 @@ TEST_F(RenderTest, PicturesAreUprightBlendedSlicedAndCut) {
     shoot();
 
     const std::tuple<int, int, Color> expected[] = {
-        {10, 50, kRed},   {50, 50, kGreen},         {10, 10, kBlue},          {110, 10, kGreen},
-        {110, 50, kBlue}, {210, 50, {128, 0, 127}}, {310, 50, {255, 0, 255}}, {410, 50, {76, 76, 76}},
-        {510, 10, kGreen}, {540, 10, kBlue},        {570, 10, kRed},          {99, 393, kRed},
+        {10, 50, kRed},    {50, 50, kGreen},         {10, 10, kBlue},          {110, 10, kGreen},
+        {110, 50, kBlue},  {210, 50, {128, 0, 127}}, {310, 50, {255, 0, 255}}, {410, 50, {76, 76, 76}},
+        {510, 10, kGreen}, {540, 10, kBlue},         {570, 10, kRed},          {99, 393, kRed},
         {99, 391, kGreen}, {100, 391, kBlue}};
     for (const auto& [x, y, color] : expected) EXPECT_THAT(pixel(x, y), Looks(color)) << x << ',' << y;
 }
@@ -101,7 +103,8 @@ TEST_F(RenderTest, ACustomShaderSeesItsWholeSpriteAndItsOwnUniforms) {
     writePicture("white.png", 100, 10);
     const auto shader = stage.resources().shader("wipe", R"(
         attribute vec4 a_position; attribute vec2 a_texCoord; uniform mat4 u_projection; varying vec2 uv;
-        void main() { gl_Position = u_projection * a_position; uv = a_texCoord; })", R"(
+        void main() { gl_Position = u_projection * a_position; uv = a_texCoord; })",
+                                                 R"(
         precision mediump float; uniform sampler2D u_texture; uniform float time; varying vec2 uv;
         void main() { gl_FragColor = texture2D(u_texture, uv) * vec4(1.0, step(time, uv.x), 0.0, 1.0); })");
     for (const int edge : {25, 75}) {

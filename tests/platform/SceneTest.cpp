@@ -77,7 +77,9 @@ TEST_F(SceneTest, TimersKeepTimeAndStopWithTheirHandles) {
     Timer ticking = stage.scheduler().every(0.05, [&] {
         if (++ticks == 12) ticking.cancel();
     });
-    { const Timer dropped = stage.scheduler().after(0.1, [] { FAIL(); }); }
+    {
+        const Timer dropped = stage.scheduler().after(0.1, [] { FAIL(); });
+    }
     stage.scheduler().afterDetached(0, [&] {
         ++once;
         throw Failure("broken");
@@ -208,8 +210,8 @@ TEST_F(LabelTest, TextIsMeasuredWrappedAndShrunk) {
     label.setMaxWidth(0);
     label.setWrapWidth(60);
     const std::pair<const char*, int> cases[] = {
-        {"", 1},          {"天地玄", 1},        {"天地玄黄宇宙", 2}, {"天地玄，宇宙", 3},
-        {"天\n\n地\n", 4}, {"one three two", 3}, {"\xE5\xA4", 1},   {"00000000000", 3}};
+        {"", 1},           {"天地玄", 1},        {"天地玄黄宇宙", 2}, {"天地玄，宇宙", 3},
+        {"天\n\n地\n", 4}, {"one three two", 3}, {"\xE5\xA4", 1},     {"00000000000", 3}};
     for (const auto& [text, lines] : cases) {
         label.setText(text);
         EXPECT_EQ(label.size(), Size(60, 25 * lines)) << text;

@@ -17,10 +17,16 @@
 
 namespace tovrane {
 
-inline void PrintTo(Vec2 point, std::ostream* out) { *out << point.x << ',' << point.y; }
-inline void PrintTo(Size size, std::ostream* out) { *out << size.width << 'x' << size.height; }
+inline void PrintTo(Vec2 point, std::ostream* out) {
+    *out << point.x << ',' << point.y;
+}
+inline void PrintTo(Size size, std::ostream* out) {
+    *out << size.width << 'x' << size.height;
+}
 
-MATCHER_P2(IsAt, x, y, "") { return std::abs(arg.x - x) < 0.01 && std::abs(arg.y - y) < 0.01; }
+MATCHER_P2(IsAt, x, y, "") {
+    return std::abs(arg.x - x) < 0.01 && std::abs(arg.y - y) < 0.01;
+}
 
 /// A stage with a running scene over a resource folder that the test fills.
 class StageFixture : public testing::Test {
@@ -50,12 +56,16 @@ protected:
         std::filesystem::create_directories((folder_.path() / name).parent_path());
         return folder_.path() / name;
     }
-    void writeFile(const std::string& name, const std::string& content) const { std::ofstream(pathOf(name)) << content; }
+    void writeFile(const std::string& name, const std::string& content) const {
+        std::ofstream(pathOf(name)) << content;
+    }
     /// `colorAt` counts rows from the top.
-    void writePicture(const std::string& name, int width, int height,
-                      const std::function<Color(int x, int y)>& colorAt = [](int, int) { return kWhite; }) const {
+    void writePicture(
+        const std::string& name, int width, int height,
+        const std::function<Color(int x, int y)>& colorAt = [](int, int) { return kWhite; }) const {
         const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGBA32));
-        for (int i = 0; i < width * height; ++i) static_cast<Color*>(surface->pixels)[i] = colorAt(i % width, i / width);
+        for (int i = 0; i < width * height; ++i)
+            static_cast<Color*>(surface->pixels)[i] = colorAt(i % width, i / width);
         ASSERT_EQ(IMG_SavePNG(surface.get(), pathOf(name).c_str()), 0);
     }
 
