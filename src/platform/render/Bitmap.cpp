@@ -41,6 +41,10 @@ Size readJpegSize(std::istream& stream) {
     return {};
 }
 
+int pitchOf(const Bitmap& bitmap) {
+    return bitmap.width * static_cast<int>(sizeof(Color));
+}
+
 void premultiply(Color& pixel) {
     if (pixel.a == 255) return;
     for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
@@ -68,16 +72,16 @@ std::optional<Size> readImageSize(const std::filesystem::path& file) {
 Bitmap decodeImage(const std::filesystem::path& file) {
     startDecoders();
     Surface surface(IMG_Load(file.c_str()));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    // A plain conversion of the pixels knows neither palettes nor colour keys.
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get())))
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) {
         logging::error("Cannot decode {}: {}", file.string(), SDL_GetError());
         return {};
     }
     Bitmap bitmap(surface->w, surface->h);
-    const auto* pixels = static_cast<const Color*>(surface->pixels);
-    for (int y = 0; y < bitmap.height; ++y)
-        std::copy_n(pixels + y * surface->pitch / sizeof(Color), bitmap.width, &bitmap.at(0, y));
+    SDL_ConvertPixels(bitmap.width, bitmap.height, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitchOf(bitmap));
     for (Color& pixel : bitmap.pixels) premultiply(pixel);
     return bitmap;
 }
@@ -85,11 +89,11 @@ Bitmap decodeImage(const std::filesystem::path& file) {
 void savePng(const Bitmap& bitmap, const std::filesystem::path& file) {
     startDecoders();
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 0, SDL_PIXELFORMAT_RGB24));
-    const bool saved = surface &&
-                       SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
-                                         bitmap.width * static_cast<int>(sizeof(Color)), SDL_PIXELFORMAT_RGB24,
-                                         surface->pixels, surface->pitch) == 0 &&
-                       IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    const bool saved =
+        surface &&
+        SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitchOf(bitmap),
+                          SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
+        IMG_SavePNG(surface.get(), file.c_str()) == 0;
     if (!saved) throw Failure(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
 }
 

@@ -21,11 +21,16 @@ Coverage::Coverage(const Bitmap& bitmap)
       rows_(cellsUpTo(static_cast<float>(bitmap.height))),
       cells_(static_cast<std::size_t>(columns_) * rows_) {
     for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            Cell& cell = cells_[y / kCellSize * columns_ + x / kCellSize];
-            const int alpha = bitmap.at(x, y).a;
-            cell.inked |= alpha != 0;
-            cell.solid &= alpha == 255;
+        for (int column = 0; column < columns_; ++column) {
+            int anyAlpha = 0, allAlpha = 255;
+            const int end = std::min(bitmap.width, (column + 1) * kCellSize);
+            for (int x = column * kCellSize; x < end; ++x) {
+                anyAlpha |= bitmap.at(x, y).a;
+                allAlpha &= bitmap.at(x, y).a;
+            }
+            Cell& cell = cells_[y / kCellSize * columns_ + column];
+            cell.inked |= anyAlpha != 0;
+            cell.solid &= allAlpha == 255;
         }
     }
 }
