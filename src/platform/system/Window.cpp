@@ -86,3 +86,10 @@ void Window::present() {
 }
 
 }  // namespace tovrane
+
+#ifdef __SANITIZE_ADDRESS__
+// Once the GL driver is unloaded, the leak checker takes its lasting allocations for leaks.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
