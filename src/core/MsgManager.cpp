@@ -1,0 +1,55 @@
+#include "core/MsgManager.h"
+
+#include <utility>
+#include "core/BaseScene.h"
+#include "platform/actions/Actions.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Sprite.h"
+#include "platform/scene/Stage.h"
+
+namespace tovrane {
+
+namespace {
+
+constexpr Vec2 kTopCenter{0.5, 1};
+constexpr double kRiseAboveCenter = 200;
+constexpr double kStripMargin = 10;
+constexpr double kHeldSeconds = 2;
+constexpr double kFadeSeconds = 1;
+
+}  // namespace
+
+void MsgManager::addNormalTips(std::string msg, const TipStyle& style) {
+    if (observer_) observer_(msg);
+
+    Node& tip = BaseScene::running().tipLayer().add();
+    Label& label = tip.add<Label>(std::move(msg), style.size, style.font);
+    label.setAlign(Align::Center);
+    label.setMaxWidth(screenSize().width - 2 * kStripMargin);
+    label.setColor(style.color);
+    label.setOutline(style.borderColor, style.borderSize);
+
+    Sprite& strip = tip.addChild(std::make_shared<Sprite>("image/countDownBg.png"), -1);
+    strip.setSliced();
+    strip.setSize({label.size().width + kStripMargin, label.size().height});
+
+    tip.setSize(strip.size());
+    tip.setAnchor(kTopCenter);
+    label.setPosition(tip.size().center());
+    strip.setPosition(tip.size().center());
+    tip.run(act::sequence({act::delay(kHeldSeconds), act::fadeOut(kFadeSeconds), act::removeSelf()}));
+
+    labelList_.push_back(tip.weakSelf());
+    restack();
+}
+
+void MsgManager::restack() {
+    std::erase_if(labelList_, [](const WeakNode<>& entry) { return !entry.lock(); });
+    auto newer = static_cast<double>(labelList_.size());
+    for (const WeakNode<>& entry : labelList_) {
+        const auto tip = entry.lock();
+        tip->setPosition(screenCenter() + Vec2{0, kRiseAboveCenter + --newer * tip->size().height});
+    }
+}
+
+}  // namespace tovrane

@@ -1,0 +1,53 @@
+#include "core/web/Reply.h"
+
+#include <cmath>
+#include <limits>
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace tovrane {
+
+namespace {
+
+/// The year 10000.
+constexpr double kEndOfTime = 253402300800;
+
+void expect(bool holds, std::string_view key, std::string_view kind) {
+    if (!holds) throw MalformedReply(fmt::format("{} is not {}", key.empty() ? "a value" : key, kind));
+}
+
+}  // namespace
+
+bool ReplyValue::isNull() const { return json_->is_null(); }
+
+double ReplyValue::number(std::string_view key) const {
+    const std::optional<double> value = numberOf(at(key));
+    expect(value.has_value(), key, "a number");
+    return *value;
+}
+
+int ReplyValue::integer(std::string_view key) const {
+    const double value = number(key);
+    expect(value == std::floor(value) && std::abs(value) < std::numeric_limits<int>::max(), key, "a whole number");
+    return static_cast<int>(value);
+}
+
+UnixTime ReplyValue::time(std::string_view key) const {
+    const double value = number(key);
+    expect(value >= 0 && value < kEndOfTime, key, "a time");
+    return static_cast<UnixTime>(value);
+}
+
+std::string ReplyValue::text(std::string_view key) const {
+    expect(at(key).is_string(), key, "a text");
+    return at(key).get<std::string>();
+}
+
+std::vector<ReplyValue> ReplyValue::list(std::string_view key) const {
+    expect(at(key).is_array(), key, "a list");
+    return {at(key).begin(), at(key).end()};
+}
+
+bool Reply::is(int ret) const { return body_["ret"].json() == ret; }
+
+}  // namespace tovrane
