@@ -1,7 +1,9 @@
 #include "core/BaseScene.h"
 
 #include <utility>
+
 #include <fmt/core.h>
+
 #include "base/BuildConfig.h"
 #include "base/Failure.h"
 #include "platform/scene/Label.h"

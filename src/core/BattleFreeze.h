@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace tovrane {
 
 /// Walking out on a run must not be a way to dodge its loss, so it bars the next run for a quarter of an hour.

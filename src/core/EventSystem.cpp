@@ -4,6 +4,7 @@
 #include <cctype>
 #include <iterator>
 #include <utility>
+
 #include "base/Failure.h"
 
 namespace tovrane {

@@ -2,11 +2,12 @@
 
 #include <memory>
 #include <utility>
+
 #include "core/LayoutNode.h"
 
 namespace tovrane {
 
-class GameData;
+struct GameData;
 
 /// A screen or dialog that works on the game state. Its constructor wires the controls; `onInit` fills them.
 class GamePanel : public LayoutNode {

@@ -1,6 +1,7 @@
 #include "core/GameWorld.h"
 
 #include <utility>
+
 #include "core/Globals.h"
 #include "core/MsgManager.h"
 #include "core/SettingMgr.h"
@@ -28,22 +29,40 @@ GameWorld::GameWorld(Host host, Navigator& navigator) : host_(std::move(host)), 
 
 GameWorld::~GameWorld() = default;
 
-SoundManager& GameWorld::getSoundMgr() { return onFirstUse(soundManager_, host_.audio); }
+SoundManager& GameWorld::getSoundMgr() {
+    return onFirstUse(soundManager_, host_.audio);
+}
 
-AnimateManager& GameWorld::getAnimateManager() { return onFirstUse(animateManager_); }
+AnimateManager& GameWorld::getAnimateManager() {
+    return onFirstUse(animateManager_);
+}
 
-MsgManager& GameWorld::getMsgManager() { return onFirstUse(msgManager_); }
+MsgManager& GameWorld::getMsgManager() {
+    return onFirstUse(msgManager_);
+}
 
-SettingMgr& GameWorld::getSettingMgr() { return onFirstUse(settingMgr_, host_.settings, getSoundMgr()); }
+SettingMgr& GameWorld::getSettingMgr() {
+    return onFirstUse(settingMgr_, host_.settings, getSoundMgr());
+}
 
-TimeManager& GameWorld::getTimeManager() { return onFirstUse(timeManager_, host_.clock, getWebService()); }
+TimeManager& GameWorld::getTimeManager() {
+    return onFirstUse(timeManager_, host_.clock, getWebService());
+}
 
-Server& GameWorld::getServer() { return onFirstUse(server_, *mSerData); }
+Server& GameWorld::getServer() {
+    return onFirstUse(server_, *mSerData);
+}
 
-CheckData& GameWorld::getCheckData() { return onFirstUse(checkdata_); }
+CheckData& GameWorld::getCheckData() {
+    return onFirstUse(checkdata_);
+}
 
-TempData& GameWorld::getTempData() { return onFirstUse(tempdata_, getCheckData()); }
+TempData& GameWorld::getTempData() {
+    return onFirstUse(tempdata_, getCheckData());
+}
 
-WebService& GameWorld::getWebService() { return onFirstUse(webService_, host_); }
+WebService& GameWorld::getWebService() {
+    return onFirstUse(webService_, host_);
+}
 
 }  // namespace tovrane

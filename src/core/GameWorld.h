@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "core/Host.h"
 
 namespace tovrane {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "base/Clock.h"
 #include "core/EventSystem.h"
 #include "core/GameEvent.h"
@@ -28,11 +29,19 @@ inline GameWorld* mGameWorld = nullptr;
 void showTip(std::string message);
 void playEffect(std::string_view key);
 void playMusic(std::string_view key);
-inline void fire(std::string_view eventName) { mEvent->fire(eventName); }
-inline WebService& web() { return mGameWorld->getWebService(); }
+inline void fire(std::string_view eventName) {
+    mEvent->fire(eventName);
+}
+inline WebService& web() {
+    return mGameWorld->getWebService();
+}
 /// The device's clock.
-inline UnixTime now() { return mGameWorld->host().clock.now(); }
+inline UnixTime now() {
+    return mGameWorld->host().clock.now();
+}
 /// What the rules are handed: the one random source and the verified tables.
-inline Context context() { return {mGameWorld->host().random, mGameWorld->getTempData()}; }
+inline Context context() {
+    return {mGameWorld->host().random, mGameWorld->getTempData()};
+}
 
 }  // namespace tovrane

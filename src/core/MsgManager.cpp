@@ -1,6 +1,7 @@
 #include "core/MsgManager.h"
 
 #include <utility>
+
 #include "core/BaseScene.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/Label.h"

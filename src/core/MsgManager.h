@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+
 #include "platform/render/Geometry.h"
 #include "platform/scene/WeakNode.h"
 

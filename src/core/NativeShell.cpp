@@ -9,7 +9,9 @@ namespace tovrane {
 namespace nativeShell {
 namespace {
 
-bool runsOn(OperatingSystem system) { return mGameWorld->host().bridge.system() == system; }
+bool runsOn(OperatingSystem system) {
+    return mGameWorld->host().bridge.system() == system;
+}
 
 void call(std::string_view androidMethod, std::string_view iosMethod = {}) {
     NativeBridge& bridge = mGameWorld->host().bridge;
@@ -19,17 +21,29 @@ void call(std::string_view androidMethod, std::string_view iosMethod = {}) {
 
 }  // namespace
 
-void showRewardedVideo() { call("openRewardAdView"); }
+void showRewardedVideo() {
+    call("openRewardAdView");
+}
 
-void showInterstitial() { call("openInterstitialAdView", "showInter"); }
+void showInterstitial() {
+    call("openInterstitialAdView", "showInter");
+}
 
-void showSpeedInterstitial() { call("openInterstitialAdView"); }
+void showSpeedInterstitial() {
+    call("openInterstitialAdView");
+}
 
-void showBanner() { call("openBannerAdView", "showAdBanner"); }
+void showBanner() {
+    call("openBannerAdView", "showAdBanner");
+}
 
-void hideBanner() { call("closeBannerAdView", "hideAdBanner"); }
+void hideBanner() {
+    call("closeBannerAdView", "hideAdBanner");
+}
 
-void joinChatGroup() { call("joinQQ", "joinQQ"); }
+void joinChatGroup() {
+    call("joinQQ", "joinQQ");
+}
 
 std::string_view chatGroupNumber() {
     if (runsOn(OperatingSystem::Android)) return kChatGroupAndroid;

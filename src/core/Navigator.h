@@ -4,7 +4,7 @@
 
 namespace tovrane {
 
-class GameData;
+struct GameData;
 
 /// How a screen asks for another scene, which it may not know. The scene changes between frames.
 class Navigator {

@@ -10,11 +10,15 @@ namespace {
 constexpr const char* kMusicOffKey = "Option_MusicOff";
 constexpr const char* kVoiceOffKey = "Option_VoiceOff";
 
-float volume(bool on) { return on ? 0.5F : 0.0F; }
+float volume(bool on) {
+    return on ? 0.5F : 0.0F;
+}
 
 }  // namespace
 
-SettingMgr::SettingMgr(SettingsStore& store, SoundManager& sound) : store_(store), sound_(sound) { checkVoiceSetting(); }
+SettingMgr::SettingMgr(SettingsStore& store, SoundManager& sound) : store_(store), sound_(sound) {
+    checkVoiceSetting();
+}
 
 OptionConfig SettingMgr::readOptionConfig() const {
     return {.musicOff = store_.integer(kMusicOffKey), .voiceOff = store_.integer(kVoiceOffKey)};

@@ -1,6 +1,7 @@
 #include "core/SoundManager.h"
 
 #include <algorithm>
+
 #include <fmt/core.h>
 
 namespace tovrane {
@@ -10,9 +11,10 @@ namespace {
 constexpr std::string_view kMusic[] = {"login", "zhujiemian", "battle", "dungeon", "boss", "lastboss", "town"};
 
 constexpr std::string_view kSounds[] = {
-    "button", "God_sword1", "katana1", "sword_attack2", "reflection", "Surprise", "powerup05", "swing1",
-    "destruction01", "damage6", "damage7", "limp", "flinging", "beam02", "kick1", "powerdown04", "devil_laughing3",
-    "katana_cut1", "poyo", "cat_like1a", "cat_like2a", "cat_like3a", "cat_like4a",
+    "button",    "God_sword1", "katana1",       "sword_attack2", "reflection",      "Surprise",
+    "powerup05", "swing1",     "destruction01", "damage6",       "damage7",         "limp",
+    "flinging",  "beam02",     "kick1",         "powerdown04",   "devil_laughing3", "katana_cut1",
+    "poyo",      "cat_like1a", "cat_like2a",    "cat_like3a",    "cat_like4a",
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/UIManager.h"
 
 #include <utility>
+
 #include "core/BaseScene.h"
 #include "core/dialogs/ChargeTipDialog.h"
 #include "core/dialogs/DlgCommonTip.h"
@@ -8,7 +9,9 @@
 
 namespace tovrane {
 
-Node& UIManager::getDialogNode() const { return BaseScene::running().dialogLayer(); }
+Node& UIManager::getDialogNode() const {
+    return BaseScene::running().dialogLayer();
+}
 
 void UIManager::showDialog(const std::shared_ptr<Node>& dialog, int order) {
     if (dialog && !dialog->parent()) getDialogNode().addChild(dialog, order).centerOnScreen();

@@ -4,11 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+
 #include "platform/scene/WeakNode.h"
 
 namespace tovrane {
 
-class GameData;
+struct GameData;
 class LoadingHUD;
 
 /// What the player is short of.

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <utility>
+
 #include <fmt/core.h>
+
 #include "base/BuildConfig.h"
 #include "base/Log.h"
 #include "base/NumberText.h"
@@ -53,7 +55,9 @@ std::string totalNum(double number) {
     return digits;
 }
 
-std::string format_time(std::int64_t ts) { return fmt::format("{:02}:{:02}:{:02}", ts / 3600, ts % 3600 / 60, ts % 60); }
+std::string format_time(std::int64_t ts) {
+    return fmt::format("{:02}:{:02}:{:02}", ts / 3600, ts % 3600 / 60, ts % 60);
+}
 
 double adjustCoordUpDown(Node& object, Direction direct) {
     const double shift = (CONFIG_SCREEN_HEIGHT - screenSize().height) / 2;

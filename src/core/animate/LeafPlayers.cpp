@@ -1,6 +1,7 @@
 #include "core/animate/LeafPlayers.h"
 
 #include <utility>
+
 #include "base/Failure.h"
 #include "core/Globals.h"
 #include "platform/actions/Actions.h"
@@ -53,7 +54,9 @@ PlayerPtr DelayPlayer::setDelayTime(double time) {
     return shared_from_this();
 }
 
-void DelayPlayer::doPlay() { mSchedule->afterDetached(time_, finisher()); }
+void DelayPlayer::doPlay() {
+    mSchedule->afterDetached(time_, finisher());
+}
 
 PlayerPtr SoundPlayer::setSoundName(std::string name) {
     name_ = std::move(name);
@@ -86,27 +89,27 @@ void NodePlayer::doPlay() {
 
 PlayerPtr PropPlayer::setProp(Node& target, Key key, double value) {
     return aim(target, Work([key, value](Node& node) {
-        switch (key) {
-            case Key::alpha: node.setOpacity(static_cast<int>(value)); break;
-            case Key::barwidth: dynamic_cast<ProgressBar&>(node).setPercent(value); break;
-            case Key::scaleXY: node.setScale(value); break;
-        }
-        return std::nullopt;
-    }));
+                   switch (key) {
+                       case Key::alpha: node.setOpacity(static_cast<int>(value)); break;
+                       case Key::barwidth: dynamic_cast<ProgressBar&>(node).setPercent(value); break;
+                       case Key::scaleXY: node.setScale(value); break;
+                   }
+                   return std::nullopt;
+               }));
 }
 
 PlayerPtr PropPlayer::setProp(Node& target, Color color) {
     return aim(target, Work([color](Node& node) {
-        node.setColor(color);
-        return std::nullopt;
-    }));
+                   node.setColor(color);
+                   return std::nullopt;
+               }));
 }
 
 PlayerPtr PropPlayer::setProp(Node& target, Vec2 xy) {
     return aim(target, Work([xy](Node& node) {
-        node.setPosition(xy);
-        return std::nullopt;
-    }));
+                   node.setPosition(xy);
+                   return std::nullopt;
+               }));
 }
 
 PlayerPtr CharaAnimatePlayer::setPlayData(Node& chara, double time, Key key, double value, Also key1) {
@@ -117,9 +120,9 @@ PlayerPtr CharaAnimatePlayer::setPlayData(Node& chara, double time, Key key, dou
 PlayerPtr CharaActionPlayer::setPlayAction(Node& chara, Type actionType, double offsetY) {
     if (actionType == Type::Recoil) return aim(chara, act::moveTo(kRecoilSeconds, {0, offsetY}, Ease::ExponentialOut));
     return aim(chara, Work([offsetY](Node& picture) {
-        picture.setY(0);
-        return act::moveTo(kLungeSeconds, {0, offsetY}, Ease::ExponentialIn);
-    }));
+                   picture.setY(0);
+                   return act::moveTo(kLungeSeconds, {0, offsetY}, Ease::ExponentialIn);
+               }));
 }
 
 PlayerPtr QuadOutPlayer::setPlayData(Node& target, double time, Key stype, double value) {
@@ -128,10 +131,11 @@ PlayerPtr QuadOutPlayer::setPlayData(Node& target, double time, Key stype, doubl
 
 PlayerPtr ColorPlayer::setPlayData(Node& target, std::string img, double time, Color color) {
     return aim(target, Work([img = std::move(img), time, color](Node& picture) {
-        picture.setColor(kWhite);
-        addSilhouette(picture, img, color).run(act::sequence({act::fadeIn(time / 3), act::fadeOut(time), act::removeSelf()}));
-        return act::delay(time / 3 + time);
-    }));
+                   picture.setColor(kWhite);
+                   addSilhouette(picture, img, color)
+                       .run(act::sequence({act::fadeIn(time / 3), act::fadeOut(time), act::removeSelf()}));
+                   return act::delay(time / 3 + time);
+               }));
 }
 
 PlayerPtr BounceInOutPlayer::setPlayData(Node& target, double time, double x) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+
 #include "core/animate/AnimatePlayer.h"
 #include "platform/actions/Action.h"
 #include "platform/scene/Node.h"

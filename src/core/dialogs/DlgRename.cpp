@@ -1,6 +1,7 @@
 #include "core/dialogs/DlgRename.h"
 
 #include <utility>
+
 #include "core/Globals.h"
 #include "platform/widgets/TextField.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "core/LayoutNode.h"
 
 namespace tovrane {

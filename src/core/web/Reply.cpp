@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -18,7 +19,9 @@ void expect(bool holds, std::string_view key, std::string_view kind) {
 
 }  // namespace
 
-bool ReplyValue::isNull() const { return json_->is_null(); }
+bool ReplyValue::isNull() const {
+    return json_->is_null();
+}
 
 double ReplyValue::number(std::string_view key) const {
     const std::optional<double> value = numberOf(at(key));
@@ -48,6 +51,8 @@ std::vector<ReplyValue> ReplyValue::list(std::string_view key) const {
     return {at(key).begin(), at(key).end()};
 }
 
-bool Reply::is(int ret) const { return body_["ret"].json() == ret; }
+bool Reply::is(int ret) const {
+    return body_["ret"].json() == ret;
+}
 
 }  // namespace tovrane

@@ -1,8 +1,10 @@
 #include "core/web/WebService.h"
 
 #include <algorithm>
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
 #include "base/Log.h"
 #include "base/Signing.h"
 #include "base/Url.h"
@@ -55,7 +57,9 @@ auto decodedFor(std::string_view action, WebService::Effect effect) {
 
 }  // namespace
 
-std::string Param::wholeNumberText(double number) { return fmt::format("{:.0f}", number); }
+std::string Param::wholeNumberText(double number) {
+    return fmt::format("{:.0f}", number);
+}
 
 void WebService::get(std::string_view action, Params params, Effect effect, Overlay overlay) {
     const std::string query = parameterText(action, withPlayer(std::move(params)));
@@ -80,7 +84,9 @@ void WebService::askNotice(std::function<void(const std::string& text)> show) {
     send("notice", {urlOf(kNoticePage, query, query)}, Overlay::None, std::move(show));
 }
 
-Param WebService::deviceTime(std::string_view name) const { return {name, host_.clock.now()}; }
+Param WebService::deviceTime(std::string_view name) const {
+    return {name, host_.clock.now()};
+}
 
 std::string WebService::urlOf(std::string_view page, const std::string& query, const std::string& signedText) const {
     return fmt::format("{}{}?{}&key={}", host_.WEB_HOST, page, query, getSecretKey(signedText));

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
 #include "core/Host.h"
 #include "core/web/Reply.h"
 
@@ -17,8 +18,8 @@ struct Param {
     Param(std::string_view key, std::string text) : name(key), value(std::move(text)) {}
     /// Written as a whole number.
     template <class Number>
-        requires std::is_arithmetic_v<Number>
-    Param(std::string_view key, Number number) : name(key), value(wholeNumberText(static_cast<double>(number))) {}
+    requires std::is_arithmetic_v<Number> Param(std::string_view key, Number number)
+        : name(key), value(wholeNumberText(static_cast<double>(number))) {}
 
     static std::string wholeNumberText(double number);
 

@@ -2,7 +2,8 @@
 
 namespace tovrane {
 
-const std::string_view TiaokuanTxt = R"(欢迎来到 Tovrane。本协议由您与 Tovrane 开发团队（以下称“我们”）订立，说明游戏如何运行、保存哪些数据，以及双方各自的责任。
+const std::string_view TiaokuanTxt =
+    R"(欢迎来到 Tovrane。本协议由您与 Tovrane 开发团队（以下称“我们”）订立，说明游戏如何运行、保存哪些数据，以及双方各自的责任。
 
 第一章　总则
 1.1 本协议适用于 Tovrane 游戏程序，以及与它配套的网络服务（以下称“服务”）。

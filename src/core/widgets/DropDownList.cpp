@@ -1,0 +1,64 @@
+#include "core/widgets/DropDownList.h"
+
+#include "platform/scene/ColorLayer.h"
+
+namespace tovrane {
+
+namespace {
+
+constexpr Color DROPDOWNLIST_NORMAL_COLOR{128, 128, 128};
+constexpr Color DROPDOWNLIST_SELECTED_COLOR{200, 200, 200};
+constexpr Color DROPDOWNLIST_HIGHLIGHT_COLOR{0, 0, 0};
+
+}  // namespace
+
+DropDownList::DropDownList(const std::shared_ptr<Label>& label, Size size)
+    : showLabel_(addChild(label)), mainMenu_(add()) {
+    setSize(size);
+    showLabel_.setPosition(size.center());
+    mainMenu_.hide();
+    onTouch([this](const Touch& touch) {
+        if (touch.phase == TouchPhase::Began) open();
+    });
+}
+
+void DropDownList::addLabel(const std::shared_ptr<Label>& label) {
+    selectLabels_.push_back(label.get());
+    const int index = static_cast<int>(selectLabels_.size());
+
+    auto& option = mainMenu_.add<ColorLayer>(DROPDOWNLIST_NORMAL_COLOR, size());
+    option.setName("option");
+    option.setTag(index);
+    option.setY(size().height * static_cast<float>(index));
+    option.addChild(label).setPosition(size().center());
+    option.onTouch([this, index](const Touch& touch) { touchOption(index, touch); });
+}
+
+void DropDownList::setSelectedIndex(int index) {
+    lastSelectedIndex_ = index;
+    paintOptions();
+    if (index >= 1 && index <= std::ssize(selectLabels_)) showLabel_.setText(selectLabels_[index - 1]->text());
+}
+
+void DropDownList::open() {
+    paintOptions();
+    mainMenu_.show();
+}
+
+void DropDownList::touchOption(int index, const Touch& touch) {
+    if (touch.phase == TouchPhase::Began) touch.target.setColor(DROPDOWNLIST_SELECTED_COLOR);
+    if (touch.phase == TouchPhase::Cancelled) paintOptions();
+    if (touch.phase != TouchPhase::Ended) return;
+    setSelectedIndex(index);
+    if (onRefresh_) onRefresh_();
+    mainMenu_.hide();
+}
+
+void DropDownList::paintOptions() {
+    for (const auto& option : mainMenu_.children()) {
+        option->setColor(option->tag() == lastSelectedIndex_ ? DROPDOWNLIST_HIGHLIGHT_COLOR
+                                                             : DROPDOWNLIST_NORMAL_COLOR);
+    }
+}
+
+}  // namespace tovrane

@@ -1,0 +1,129 @@
+#include "core/widgets/Tooltips.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "base/Utf8.h"
+#include "platform/scene/Stage.h"
+
+namespace tovrane {
+
+namespace {
+
+constexpr int kAboveSiblings = 10;
+
+constexpr std::array<std::pair<GameEquipPopup::Group, std::string_view>, 4> kGroups{{
+    {GameEquipPopup::Group::Wear, "node_juese"},
+    {GameEquipPopup::Group::Merge, "node_hecheng"},
+    {GameEquipPopup::Group::Forge, "node_forge"},
+    {GameEquipPopup::Group::Warehouse, "node_ware"},
+}};
+
+}  // namespace
+
+Tooltip::Tooltip(std::string_view layoutPath, std::string_view background)
+    : LayoutNode(layoutPath), background_(find(background)) {
+    setZ(kAboveSiblings);
+    hide();
+}
+
+void Tooltip::resizeCard(Size size) {
+    background_.setSize(size);
+}
+
+void Tooltip::showBeside(const Node& target) {
+    const Size screen = screenSize();
+    const Rect beside = target.worldBox();
+    const bool toTheRight = beside.center().x < screen.width / 2;
+    // It never covers the target, which may be touched a second time.
+    const float room = toTheRight ? screen.width - beside.right() : beside.x;
+    const float shrink = std::min({1.0F, room / background_.size().width, screen.height / background_.size().height});
+    const Size card{background_.size().width * shrink, background_.size().height * shrink};
+
+    const float x = toTheRight ? beside.right() : beside.x - card.width;
+    const float y = beside.center().y > screen.height / 2 ? beside.top() - card.height : beside.y;
+    setScale(shrink);
+    setPosition(parent()->toLocal({x, std::max(0.0F, std::min(y, screen.height - card.height))}));
+    show();
+}
+
+GameEquipPopup::GameEquipPopup() : Tooltip("ccs/EquipTipNode.csb", "Image_1") {
+    setName("popup");
+    onClick("btn_lock", [this] { setLocked(true); });
+    onClick("btn_unlock", [this] { setLocked(false); });
+}
+
+void GameEquipPopup::open(ItemNode& cell, Group group) {
+    init(cell.info(), cell.weakSelf<ItemNode>());
+    showGroup(group);
+    showUnAndLock();
+    showBeside(cell.itemNode());
+}
+
+void GameEquipPopup::describe(ItemPtr item, const Node& target) {
+    init(std::move(item), {});
+    hideOprate();
+    showBeside(target);
+}
+
+ItemGrid::CellHandler GameEquipPopup::whileTouched() {
+    return whileAlive([this](ItemNode& cell, TouchPhase phase) {
+        if (phase == TouchPhase::Began) describe(cell.info(), cell.itemNode());
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) hide();
+    });
+}
+
+void GameEquipPopup::init(ItemPtr data, WeakNode<ItemNode> sender) {
+    data_ = std::move(data);
+    sender_ = std::move(sender);
+    setText("lbl_equip", data_->get_explain());
+    setPicture("img_equip", iconOf(*data_));
+    find("btn_zhuti").setVisible(!data_->isMaterial());
+    find("btn_lock").hide();
+    find("btn_unlock").hide();
+}
+
+void GameEquipPopup::showGroup(Group group) {
+    constexpr Size kSmallest{300, 280};
+    // The icon has a column of its own beside the text.
+    constexpr float kBesideText = 130;
+    constexpr float kAroundText = 40;
+    constexpr float kButtonRow = 70;
+
+    for (const auto& [each, control] : kGroups) find(control).setVisible(each == group);
+    const Size text = find("lbl_equip").size();
+    resizeCard({std::max(kSmallest.width, text.width + kBesideText),
+                std::max(kSmallest.height, text.height + kAroundText + (group == Group::None ? 0 : kButtonRow))});
+}
+
+void GameEquipPopup::showUnAndLock() {
+    find("btn_lock").setVisible(!data_->is_precious);
+    find("btn_unlock").setVisible(data_->is_precious);
+}
+
+void GameEquipPopup::setLocked(bool locked) {
+    const auto cell = sender_.lock();
+    if (!cell) return;
+    data_->is_precious = locked;
+    cell->refresh();
+    showUnAndLock();
+}
+
+ShopItemTip::ShopItemTip() : Tooltip("ccs/ShopItemTipNode.csb", "bg") {
+    setName("item_tip");
+}
+
+void ShopItemTip::init(std::string name, std::string_view tipdes) {
+    constexpr Size kSmallest{150, 50};
+    constexpr Size kMargins{60, 50};
+
+    setText("lbl_name", std::move(name));
+    setText("lbl_des", CutStringUTF8(tipdes, 8, SubStringGetTotalIndex(tipdes)));
+    const Size title = find("lbl_name").size();
+    const Size text = find("lbl_des").size();
+    resizeCard({std::max(kSmallest.width, std::max(title.width, text.width) + kMargins.width),
+                std::max(kSmallest.height, title.height + text.height + kMargins.height)});
+}
+
+}  // namespace tovrane

@@ -1,0 +1,57 @@
+#include "model/rules/Grants.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/player/GameData.h"
+#include "model/player/SerData.h"
+#include "tables/TempData.h"
+
+namespace tovrane {
+
+namespace {
+
+/// Nothing for a row that this version lacks: the grants after it must still be paid.
+ItemList equipmentOf(const TempData& tables, const Grant& grant) {
+    constexpr double kLargestNumber = 10000;
+    const auto bounded = [&](double number) { return static_cast<int>(std::clamp(number, 0.0, kLargestNumber)); };
+    if (!tables.checkData("equip", bounded(grant.gp))) return {};
+    return EquipItem::fetchEquipById(tables, bounded(grant.gp), bounded(grant.yb));
+}
+
+}  // namespace
+
+GrantReceipt collectGrants(GameData& game, ServerRecord& account, const TempData& tables,
+                           const std::vector<Grant>& grants) {
+    GrantReceipt receipt;
+    for (const Grant& grant : grants) {
+        ItemList items;
+        if (grant.productId == Grant::Kind::Equipment) {
+            items = equipmentOf(tables, grant);
+            game.user.items.insert(game.user.items.end(), items.begin(), items.end());
+        } else if (grant.productId == Grant::Kind::LadderReward) {
+            if (grant.yb > 0) account.yb += grant.yb;
+            if (grant.gp > 0) game.addGold(grant.gp);
+        } else {
+            if (grant.productId == Grant::Kind::Yb) account.yb += grant.yb;
+            receipt.coins += grant.gp;
+        }
+        receipt.lines.push_back({grant, std::move(items)});
+    }
+    if (receipt.coins > 0) game.addGold(receipt.coins);
+    return receipt;
+}
+
+double collectLoginGift(GameData& game, ServerRecord& account) {
+    const double coins = account.loginGift ? std::exchange(account.loginGift->gp, 0) : 0;
+    game.addGold(coins);
+    return coins;
+}
+
+bool beginNewDay(GameData& game, ServerRecord& account) {
+    if (!account.daily_task || !std::exchange(account.daily_task->is_new, false)) return false;
+    game.user.daily_task.clear();
+    return true;
+}
+
+}  // namespace tovrane

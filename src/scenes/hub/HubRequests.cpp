@@ -1,0 +1,70 @@
+#include "scenes/hub/HubRequests.h"
+
+#include <fmt/core.h>
+
+#include "base/NumberText.h"
+#include "core/Globals.h"
+#include "core/TimeManager.h"
+#include "core/web/WebService.h"
+#include "model/player/GameData.h"
+#include "model/rules/Grants.h"
+
+namespace tovrane {
+
+namespace {
+
+std::vector<Grant> readGrants(const ReplyValue& data) {
+    std::vector<Grant> grants;
+    for (const ReplyValue& record : data.list()) {
+        grants.push_back(
+            {static_cast<Grant::Kind>(record.integer("productId")), record.number("gp"), record.number("yb")});
+    }
+    return grants;
+}
+
+void announce(const GrantReceipt::Line& line) {
+    const auto& [productId, gp, yb] = line.grant;
+    switch (productId) {
+        case Grant::Kind::Referral: return showTip("获得推荐奖励");
+        case Grant::Kind::Yb: return showTip(fmt::format("回馈老玩家，赠送{}元宝", numberText(yb)));
+        case Grant::Kind::Equipment:
+            for (const ItemPtr& item : line.items) showTip(fmt::format("GM回馈老玩家，获得装备【{}】", item->name));
+            return;
+        case Grant::Kind::LadderReward:
+            if (yb > 0) showTip("比武台奖励元宝 " + numberText(yb));
+            if (gp > 0) showTip("比武台奖励铜币 " + numberText(gp));
+            return;
+    }
+}
+
+}  // namespace
+
+void requestGetChargeGold(GameData& game) {
+    web().get("getChargeGold", {}, [&game](const Reply& reply) {
+        if (!reply.ok()) return;
+        const GrantReceipt receipt =
+            collectGrants(game, mSerData->data, mGameWorld->getTempData(), readGrants(reply.data()));
+        game.save();
+
+        for (const GrantReceipt::Line& line : receipt.lines) announce(line);
+        if (receipt.coins > 0) showTip("获得金币 +" + numberText(receipt.coins));
+        fire(GameEvent::EVENT_REFRESH_GOLD);
+    });
+}
+
+void refreshDailyTask(GameData& game) {
+    if (beginNewDay(game, mSerData->data)) return game.save();
+
+    const TimeManager& clock = mGameWorld->getTimeManager();
+    const std::optional<DailyRecord>& record = mSerData->data.daily_task;
+    if (!record || !clock.isSynchronised() || localDay(record->ts) == localDay(clock.serverSeconds())) return;
+
+    web().get("getDailyTask", {}, [&game](const Reply& reply) {
+        const auto today = DailyRecord::fromJson(reply.data().json());
+        if (!reply.ok() || !today) return;
+        mSerData->data.daily_task = today;
+        if (beginNewDay(game, mSerData->data)) game.save();
+    });
+}
+
+}  // namespace tovrane

@@ -1,0 +1,223 @@
+#include "scenes/hub/MainScene.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "base/NumberText.h"
+#include "core/Globals.h"
+#include "core/NativeShell.h"
+#include "core/Pictures.h"
+#include "core/TimeManager.h"
+#include "core/utility.h"
+#include "core/widgets/clocktimer.h"
+#include "model/player/Server.h"
+#include "model/rules/Grants.h"
+#include "model/rules/Unlocks.h"
+#include "model/save/FileCache.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Stage.h"
+#include "platform/widgets/Button.h"
+#include "scenes/hub/HubRequests.h"
+#include "tables/GameTemplate.h"
+
+namespace tovrane {
+
+namespace {
+
+constexpr double kGrantDelaySeconds = 1;
+constexpr double kVideoRewardCoins = 1500;
+/// From the screen's lower-left corner.
+constexpr Vec2 kClockPosition{25, 87};
+
+enum class WhileLocked { Hidden, Dimmed };
+
+struct Lock {
+    std::string_view control;
+    Feature feature;
+    WhileLocked look;
+};
+
+constexpr auto kLocks = std::to_array<Lock>({
+    {"btn_ladder", Feature::Ladder, WhileLocked::Hidden},
+    {"btn_forge", Feature::Forge, WhileLocked::Dimmed},
+    {"btn_area", Feature::Arena, WhileLocked::Dimmed},
+    {"btn_ware", Feature::Warehouse, WhileLocked::Hidden},
+    {"btn_extra", Feature::Dungeon, WhileLocked::Dimmed},
+    {"btn_qifu", Feature::Blessing, WhileLocked::Dimmed},
+    {"btn_rank", Feature::Rankings, WhileLocked::Hidden},
+    {"btn_xiulian", Feature::Cultivation, WhileLocked::Hidden},
+    {"btn_archive", Feature::Acupoints, WhileLocked::Hidden},
+    {"btn_chaos", Feature::Chaos, WhileLocked::Dimmed},
+    {"btn_pet", Feature::Pets, WhileLocked::Hidden},
+});
+
+struct Glow {
+    std::string_view control;
+    std::string_view animation;
+    double scale = 1;
+    double rotation = 0;
+};
+
+constexpr auto kGlows = std::to_array<Glow>({
+    {"btn_battle", "btnFireAnim", 3},
+    {"img_head", "roundEffectAnim"},
+    {"btn_equip", "btnEquipAnim", 1, 90},
+    {"btn_forge", "btnEquipAnim", 1, 90},
+    {"btn_qifu", "btnEquipAnim", 1, 90},
+    {"btn_ware", "btnEquipAnim", 1, 90},
+    {"btn_pet", "btnEquipAnim", 1, 90},
+    {"btn_7day", "btnactivityAnim"},
+    {"btn_xinshou", "btnactivityAnim"},
+    {"btn_yaoqing", "btnactivityAnim"},
+    {"btn_qqfl", "btnactivityAnim"},
+    {"btn_shop", "shopIconeffAnim"},
+    {"btn_lottery", "lotteryIconeffAnim"},
+    {"btn_bag", "bagIconeffAnim"},
+});
+
+/// The mark on the coin counter that says it pays for a video.
+void addVideoMark(Node& counter) {
+    Resources& resources = Stage::current().resources();
+    resources.loadSheet("effects/ggiconeff");
+    resources.addAnimation("videoMarkAnim", resources.makeAnimation("gg_f0%d.png", 5, 0.2));
+    utility::addLoopingEffect(counter.find("video_mark"), "videoMarkAnim");
+}
+
+}  // namespace
+
+MainScene::MainScene()
+    : BaseScene("MainScene"),
+      game_(mFileCache->getCache()),
+      layout_(add<LayoutNode>("ccs/MainNode.csb")),
+      clocktimer_(add<clocktimer>()) {
+    layout_.centerOnScreen();
+    clocktimer_.setPosition(kClockPosition);
+
+    find("gold").onTap(nativeShell::showRewardedVideo);
+    find("yb").onTap(nativeShell::showRewardedVideo);
+    addVideoMark(find("gold"));
+    wirePanels();
+
+    using namespace GameEvent;
+    layout_.listen(EVENT_REFRESH_GOLD, [this] { onRefreshGold(); });
+    layout_.listen(EVENT_REFRESH_HEAD, [this] { onRefreshHead(); });
+    layout_.listen(EVENT_REFRESH_MAXHP, [this] { refreshHeadFrame(); });
+    layout_.listen(EVENT_REWARD_AD_GOLD, [this] { payVideoReward(); });
+    layout_.listen(EVENT_LEAVE_GAME, [this] { game_.save(); });
+    layout_.listen(EVENT_REFRESH_DAILY_TASK, [this] { onClockSynchronised(); });
+}
+
+void MainScene::onEnter() {
+    playMusic("zhujiemian");
+    game_.lasttime = now();
+    applyUnlocks();
+    startEffects();
+    layout_.setText("txt_name", fmt::format("{}(ID:{})", game_.user.name, mSerData->data.id));
+    onRefreshHead();
+    onRefreshTequan();
+    refreshHeadFrame();
+    game_.user.initDailyTask();
+    refreshDailyTask(game_);
+
+    mGameWorld->getServer().initVipLevel();
+    layout_.setPicture("img_vip", vipBadge(mSerData->data.vipLevel));
+    onRefreshGold();
+
+    after(kGrantDelaySeconds, [this] { requestGetChargeGold(game_); });
+    mGameWorld->getTimeManager().startTimer();
+}
+
+void MainScene::onExit() {
+    mUIManager->hideLoadingHUD();
+    game_.save();
+}
+
+void MainScene::applyUnlocks() {
+    for (const auto& [control, feature, look] : kLocks) {
+        Button& button = find<Button>(control);
+        const bool open = isUnlocked(game_, feature);
+        look == WhileLocked::Hidden ? button.setVisible(open) : button.setEnabled(open);
+    }
+}
+
+void MainScene::startEffects() {
+    for (const Glow& glow : kGlows) {
+        Node& control = find(glow.control);
+        const auto* button = dynamic_cast<const Button*>(&control);
+        if (!control.visible() || (button != nullptr && !button->enabled())) continue;
+        Sprite& effect = utility::addLoopingEffect(control, glow.animation);
+        effect.setScale(glow.scale);
+        effect.setRotation(glow.rotation);
+    }
+}
+
+void MainScene::onRefreshGold() {
+    layout_.setText("txt_gold", utility::totalNum(game_.user.gold));
+    layout_.setText("txt_yb", utility::totalNum(mSerData->data.yb));
+}
+
+void MainScene::onRefreshHead() {
+    const std::optional<HeroPictures> pictures = heroPictures(game_.user.charId);
+    if (!pictures) return;
+    layout_.setPicture("img_head", pictures->head);
+    layout_.setPicture("img_hero", pictures->figure);
+}
+
+void MainScene::refreshHeadFrame() {
+    const auto& frames = game_.user.headframe_list;
+    const auto worn = std::ranges::find(frames, Ownership::InUse, &OwnedFrame::state);
+    if (worn == frames.end()) return;
+    if (const HeadFrameRow* row = gamedata::data().headframe.find(worn->id))
+        layout_.setPicture("img_headframe", headFramePicture(*row));
+}
+
+void MainScene::onRefreshTequan() {
+    const double gift = collectLoginGift(game_, mSerData->data);
+    if (gift > 0) {
+        game_.save();
+        fire(GameEvent::EVENT_REFRESH_GOLD);
+    }
+
+    const Privilege privilege = mSerData->data.tequan;
+    auto& icon = find<Sprite>("img_tequan");
+    icon.setVisible(privilege != Privilege::None);
+    if (privilege == Privilege::None) return;
+
+    const bool permanent = privilege != Privilege::MonthCard;
+    icon.setPicture(permanent ? "ccs/res/activity/tequan/icon-tianji.png" : "ccs/res/activity/tequan/icon-tianshu.png");
+    utility::addLoopingEffect(icon, "tequaniconeffAnim").moveBy({0, 5});
+    if (permanent) layout_.onClick("img_tequan", [this] { openProtectPanel(); });
+    showPrivilegeTime();
+    if (gift > 0) showTip("获得特权金币奖励 +" + numberText(gift));
+}
+
+void MainScene::showPrivilegeTime() {
+    const ServerRecord& account = mSerData->data;
+    const TimeManager& clock = mGameWorld->getTimeManager();
+    if (account.tequan != Privilege::MonthCard) {
+        layout_.setText("lbl_time", "永久");
+    } else if (clock.isSynchronised()) {
+        const double secondsLeft =
+            static_cast<double>(account.tequan_time) - static_cast<double>(clock.serverSeconds());
+        layout_.setText("lbl_time", numberText(std::floor(secondsLeft / kSecondsPerDay)) + "天");
+    }
+}
+
+void MainScene::onClockSynchronised() {
+    clocktimer_.refresh();
+    showPrivilegeTime();
+    refreshDailyTask(game_);
+    if (const auto area = std::exchange(areaAwaitingClock_, std::nullopt)) chooseArea(*area);
+}
+
+void MainScene::payVideoReward() {
+    game_.addGold(kVideoRewardCoins);
+    showTip("获得金币 " + numberText(kVideoRewardCoins));
+    fire(GameEvent::EVENT_REFRESH_GOLD);
+}
+
+}  // namespace tovrane

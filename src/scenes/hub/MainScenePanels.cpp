@@ -1,0 +1,72 @@
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "base/NumberText.h"
+#include "core/BattleFreeze.h"
+#include "core/Globals.h"
+#include "core/TimeManager.h"
+#include "model/player/GameData.h"
+#include "model/rules/Unlocks.h"
+#include "scenes/hub/MainScene.h"
+
+namespace tovrane {
+
+template <class Panel>
+void MainScene::opens(std::string_view control) {
+    layout_.onClick(control, [this] { openPanel<Panel>(*this, game_); });
+}
+
+template <class Panel>
+std::function<void()> MainScene::openerUntil(std::string_view finishEvent, std::function<void()> beforeSaving) {
+    return [this, finishEvent, beforeSaving = std::move(beforeSaving)] {
+        Panel& panel = openPanel<Panel>(*this, game_);
+        panel.listen(finishEvent, [this, &panel, beforeSaving] {
+            if (beforeSaving) beforeSaving();
+            game_.save();
+            panel.removeFromParent();
+            onRefreshGold();
+        });
+    };
+}
+
+void MainScene::wirePanels() {
+    // Trials.
+    layout_.onClick("btn_battle", [this] { chooseArea(Area::Tower); });
+    layout_.onClick("btn_extra", [this] { chooseArea(Area::Dungeon); });
+    layout_.onClick("btn_area", [this] { chooseArea(Area::Arena); });
+    layout_.onClick("btn_chaos", [this] { chooseArea(Area::Chaos); });
+
+    // Equipment.
+
+    // The hero.
+
+    // Spending and rewards.
+    layout_.onClick("btn_shop", [this] { showShopDialog(); });
+    layout_.listen(GameEvent::EVENT_SHOW_SHOP_DIALOG, [this] { showShopDialog(); });
+
+    // Other players.
+}
+
+void MainScene::showShopDialog() {}
+
+void MainScene::openProtectPanel() {}
+
+void MainScene::chooseArea(Area extra) {
+    if (battleFreeze::awaitsClock()) {
+        areaAwaitingClock_ = extra;
+        return mGameWorld->getTimeManager().syncTime();
+    }
+    if (chechBattleExcept() > 0) return;
+    if (!hasRoomForDrops(game_)) return showTip("身上物品满了。");
+}
+
+double MainScene::chechBattleExcept() {
+    const double milliseconds = battleFreeze::millisecondsLeft();
+    if (milliseconds <= 0) return 0;
+    const double left = std::floor(milliseconds / 1000);
+    showTip(fmt::format("战斗检测异常，冻结操作倒计时{}秒", numberText(left)));
+    return left;
+}
+
+}  // namespace tovrane
