@@ -4,7 +4,7 @@
 #include "app/LaunchOptions.h"
 #include "app/MyApp.h"
 #include "base/BuildConfig.h"
-#include "base/Log.h"
+#include "base/Program.h"
 #include "base/RandomSource.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/net/CurlTransport.h"
@@ -46,11 +46,5 @@ int main(int argc, char** argv) {
     tovrane::addLaunchOptions(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
 
-    try {
-        tovrane::play(options);
-        return EXIT_SUCCESS;
-    } catch (const std::exception& error) {
-        tovrane::logging::error("{}", error.what());
-        return EXIT_FAILURE;
-    }
+    return tovrane::runProgram([&] { tovrane::play(options); });
 }

@@ -23,9 +23,9 @@ Stage::Stage(const ResourceFolders& folders, float designWidth, std::string defa
 }
 
 Stage::~Stage() {
-    // Nodes go while the stage is whole, since their destructors may still use it.
-    if (scene_) scene_->exit();
-    touches_->cancel();
+    // The scene is not told that it ends, as it would not be if the process were killed. Its nodes go while the stage
+    // is whole, since their destructors may still use it.
+    touches_.reset();
     textFocus_.reset();
     scene_.reset();
     nextScene_.reset();

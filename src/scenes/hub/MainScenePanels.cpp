@@ -9,6 +9,7 @@
 #include "model/player/GameData.h"
 #include "model/rules/Unlocks.h"
 #include "scenes/hub/MainScene.h"
+#include "screens/economy/GameSetting.h"
 
 namespace tovrane {
 
@@ -42,6 +43,7 @@ void MainScene::wirePanels() {
     // The hero.
 
     // Spending and rewards.
+    opens<GameSetting>("btn_setting");
     layout_.onClick("btn_shop", [this] { showShopDialog(); });
     layout_.listen(GameEvent::EVENT_SHOW_SHOP_DIALOG, [this] { showShopDialog(); });
 
