@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+namespace tovrane {
+
+/// Whether the device's clock travels with a charge.
+enum class Timestamp { Sent, Omitted };
+
+/// Has the service take `cost` premium currency for goods that the client hands out itself.
+///
+/// Once the service has confirmed, the balance is lowered and announced, and `grant` is told the amount taken. It runs
+/// whether or not the asking screen is still open, and saves what it grants. The caller tests the balance first.
+void requestCostYb(double cost, std::function<void(double taken)> grant, Timestamp timestamp = Timestamp::Sent);
+
+}  // namespace tovrane
