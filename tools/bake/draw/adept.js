@@ -7,11 +7,11 @@ import { circle, group, line, mirrored, path, place, stroke } from "./svg.js";
 
 const TRUNK =
   "M0,-132H15C15,-112 20,-104 40,-98C70,-90 88,-84 96,-56C104,-24 112,10 124,40C134,62 156,84 176,98" +
-  "C192,102 206,114 202,126C190,132 176,122 162,116C134,100 106,78 94,52C84,30 76,6 68,-18C64,20 54,50 56,84C58,100 62,110 70,120H0";
+  "C192,102 206,114 202,126C190,132 176,122 162,116C134,100 106,78 94,52C84,30 76,6 68,-18C64,20 54,50 56,84C58,96 60,102 66,108";
 const THIGH = "M0,106C60,100 130,104 180,124C214,138 210,176 172,184C120,196 50,190 0,198";
 const SHIN = "M190,160C140,140 80,150 30,170C6,168 -24,160 -44,166C-50,178 -20,192 10,196C70,196 130,196 172,184";
 const CHANNELS =
-  "M0,-200V100M0,-84C40,-84 72,-78 82,-50S100,26 110,48S150,92 172,106M0,70C30,110 120,116 176,142C150,168 90,172 44,180";
+  "M0,-200V140M0,-84C40,-84 72,-78 82,-50S100,26 110,48S150,92 172,106M0,70C30,110 120,116 176,142C150,168 90,172 44,180";
 
 const head = (fill, edge) => [
   circle(0, -224, 16, fill, edge),
@@ -38,7 +38,7 @@ export function adept([light, body, shade, ink]) {
       { filter: shadow(9, 0, body, 0.8) },
       mirrored(0, path(THIGH, flesh, edge)),
       mirrored(0, path(SHIN, flesh, edge)),
-      mirrored(0, path(`${TRUNK}h-1V-132Z`, flesh), line(TRUNK, GOLD, 2)),
+      mirrored(0, path(`${TRUNK}Q40,140 -1,146V-132Z`, flesh), line(TRUNK, GOLD, 2)),
       head(flesh, edge),
     ),
     mirrored(

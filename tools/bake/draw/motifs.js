@@ -1,6 +1,8 @@
 // Small ornaments that recur all over the game.
+import { brush } from "./brush.js";
 import { linear, pattern, radial } from "./paint.js";
-import { around, ellipse, line, path, place, round, stroke, times } from "./svg.js";
+import { GOLD } from "./palette.js";
+import { around, circle, ellipse, line, path, place, ring, round, stroke, times } from "./svg.js";
 
 const CLOUD_OUTLINE =
   "M-62,16C-80,14 -78,-10 -58,-9C-60,-32 -30,-38 -20,-22C-14,-50 30,-48 31,-18C48,-28 66,-14 60,2" +
@@ -64,3 +66,18 @@ export function lotusFlower(x, y, scale, colours = ["#ff7fa4", "#fff4f0"]) {
   const petal = path("M0,0C-13,-10 -10,-26 0,-36C10,-26 13,-10 0,0Z", linear(colours), stroke("#fff", 0.7));
   return [-72, 72, -40, 40, 0].map((rotate) => place({ x, y, scale, rotate }, petal));
 }
+
+/** Seven arms spiralling out from the origin to a radius of about 540. */
+export const whirl = (fill, attributes) =>
+  around(7, () => brush("30,0,0 90,-50,14 90,-170,30 -40,-300,34 -300,-330,20 -520,-160,0", fill, attributes));
+
+/** The sign of yin and yang about the origin. */
+export const taiji = (radius, light, dark) =>
+  place(
+    { scale: radius / 28 },
+    circle(0, 0, 28, dark),
+    path("M0,-28A28,28 0 0 1 0,28A14,14 0 0 1 0,0A14,14 0 0 0 0,-28Z", light),
+    circle(0, -14, 4, light),
+    circle(0, 14, 4, dark),
+    ring(0, 0, 28, GOLD, 2),
+  );

@@ -28,7 +28,7 @@ export const SUBJECTS = {
   cauldron: { shape: "cauldron" },
   dungeon: { shape: "dungeon-gate", material: "jade" },
   swords: { shape: "crossed-swords", material: "ice" },
-  chaos: { shape: "ink-swirl", material: "violet" },
+  chaos: { shape: "vortex", material: "violet" },
   tower: { shape: "pagoda" },
   potion: { shape: "round-potion", material: "ice", accents: [["red", below(290)]] },
   clock: { shape: "sands-of-time" },

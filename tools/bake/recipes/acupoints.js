@@ -2,21 +2,22 @@
 import { adept } from "../draw/adept.js";
 import { labelledTab, tick } from "../draw/controls.js";
 import { glow, star, trigrams } from "../draw/motifs.js";
-import { sphere } from "../draw/paint.js";
-import { ELEMENTS, GOLD, LACQUERS, NIGHT_INK } from "../draw/palette.js";
-import { captionStrip, cardPeaks, framedScene, fretCorners, goldCloud, notched, slab } from "../draw/surfaces.js";
+import { GOLD, LACQUERS, MATERIALS, NIGHT_INK } from "../draw/palette.js";
+import { captionStrip, cardPeaks, framedScene, fretCorners, notched, slab } from "../draw/surfaces.js";
 import { circle, line, path, place, polyline, ring, stroke } from "../draw/svg.js";
 import { column, text, title } from "../draw/text.js";
 import { sprite } from "../pipeline/picture.js";
+import { ITEM_LOOKS } from "../subjects/items.js";
+import { itemIcon } from "./items.js";
 
 /** `files` are the stems of the card, the tab and the chart; `at` is the point on the seated figure. */
 const ACUPOINTS = [
-  { name: "璇玑", full: "璇玑穴", raises: "生命", element: "fire", at: [0, -84], files: ["xjt", "xuanji", "xjxuewei"] },
+  { name: "璇玑", full: "璇玑穴", raises: "生命", pill: "璇玑丹", at: [0, -84], files: ["xjt", "xuanji", "xjxuewei"] },
   {
     name: "神门",
     full: "神门穴",
-    raises: "攻击",
-    element: "metal",
+    raises: "伤害",
+    pill: "神门丹",
     at: [168, 104],
     files: ["smt", "shenmen", "shenmenxuewei"],
   },
@@ -24,7 +25,7 @@ const ACUPOINTS = [
     name: "承光",
     full: "承光穴",
     raises: "命中",
-    element: "ghost",
+    pill: "承光丹",
     at: [10, -200],
     files: ["cgt", "chengguang", "chengguangxuewei"],
   },
@@ -32,7 +33,7 @@ const ACUPOINTS = [
     name: "气海",
     full: "气海俞",
     raises: "闪避",
-    element: "dark",
+    pill: "气海俞丹",
     at: [26, 62],
     files: ["qht", "qihai", "qihaiyuxuewei"],
   },
@@ -40,15 +41,15 @@ const ACUPOINTS = [
     name: "丘虚",
     full: "丘虚穴",
     raises: "速度",
-    element: "wood",
+    pill: "丘虚丹",
     at: [-52, 178],
     files: ["qxt", "qiuxu", "qiuxuxuewei"],
   },
   {
     name: "太溪",
     full: "太溪穴",
-    raises: "防御",
-    element: "ice",
+    raises: "护甲",
+    pill: "太溪丹",
     at: [52, 178],
     files: ["txt", "taixi", "taixuxuewei"],
   },
@@ -59,10 +60,13 @@ const TIER_NUMERALS = ["一", "二", "三", "四", "五", "六", "七", "八", "
 
 const part = (name, width, height, ...drawing) => sprite(`ccs/res/xuewei/${name}.png`, width, height, drawing);
 
-function litFigure({ element, at: [x, y] }, emphasis) {
-  const [light] = ELEMENTS[element];
+/** An acupoint takes the colours of its pill: highlight, body, shade, ink. */
+const coloursOf = (pill) => [...MATERIALS[ITEM_LOOKS[pill].material], "#10142c"];
+
+function litFigure({ pill, at: [x, y] }, emphasis) {
+  const [light] = coloursOf(pill);
   return [
-    adept(ELEMENTS[element]),
+    adept(coloursOf(pill)),
     ACUPOINTS.map(({ at }) => circle(...at, 4.5, light, stroke(NIGHT_INK, 1))),
     place(
       { x, y, scale: emphasis },
@@ -75,8 +79,8 @@ function litFigure({ element, at: [x, y] }, emphasis) {
 }
 
 function chart(acupoint) {
-  const { full, element, at } = acupoint;
-  const [light, body] = ELEMENTS[element];
+  const { full, pill, at } = acupoint;
+  const [light, body] = coloursOf(pill);
   const label = { x: at[0] < 0 ? -250 : 250, y: -150 };
   return [
     glow(0, 0, 280, body, 0.4),
@@ -89,7 +93,7 @@ function chart(acupoint) {
 }
 
 function card(acupoint) {
-  const [, body, shade, ink] = ELEMENTS[acupoint.element];
+  const [, body, shade, ink] = coloursOf(acupoint.pill);
   return framedScene(
     206,
     368,
@@ -102,20 +106,9 @@ function card(acupoint) {
   );
 }
 
-function pill({ name, element }) {
-  const [light, body, shade, ink] = ELEMENTS[element];
-  return [
-    glow(0, 0, 42, body, 0.8),
-    circle(0, -2, 28, sphere([light, body, shade]), stroke(GOLD, 1.5)),
-    title(0, -2, 32, name[0], { fill: "#fff", outline: ink, outlineWidth: 3 }),
-    goldCloud(-4, 29, 0.28),
-    star(-18, -20, 0.7),
-  ];
-}
-
-const chosenFrame = (width, height) => [
-  path(notched(width - 10, height - 10, 8), "#fff0b0", { fillOpacity: 0.12, ...stroke("#ffe070", 3) }),
-  fretCorners(width - 4, height - 4, 0.5, "#fff6d0"),
+const chosenFrame = () => [
+  path(notched(90, 90, 8), "#fff0b0", { fillOpacity: 0.12, ...stroke("#ffe070", 3) }),
+  fretCorners(96, 96, 0.5, "#fff6d0"),
 ];
 
 function picturesOf(acupoint, index) {
@@ -125,7 +118,7 @@ function picturesOf(acupoint, index) {
     part(chartFile, 600, 560, chart(acupoint)),
     part(`${tabFile}-big`, 116, 64, labelledTab(116, 64, acupoint.name, true)),
     part(`${tabFile}-small`, 116, 64, labelledTab(116, 64, acupoint.name, false)),
-    part(FIRST_PILL_ID + index, 84, 84, pill(acupoint)),
+    itemIcon(`ccs/res/xuewei/${FIRST_PILL_ID + index}.png`, ITEM_LOOKS[acupoint.pill]),
   ];
 }
 
@@ -134,8 +127,8 @@ export default () => [
   TIER_NUMERALS.map((numeral, index) =>
     part(`${index + 1}c`, 220, 64, captionStrip(220, 56), title(0, 0, 44, `第${numeral}重`)),
   ),
-  part("ldzh-xuanzekuang", 100, 100, chosenFrame(100, 100)),
-  part("ldzh-numxuanzekuang", 100, 100, chosenFrame(100, 100)),
+  part("ldzh-xuanzekuang", 100, 100, chosenFrame()),
+  part("ldzh-numxuanzekuang", 100, 100, chosenFrame()),
   part(
     "ldzh-gou",
     100,

@@ -1,15 +1,14 @@
 // Full-screen scenery. Only the middle 1125 rows are sure to be seen.
-import { brush } from "../draw/brush.js";
 import { HEROES, standing } from "../draw/heroes/heroes.js";
 import { BACKDROP_SIZE, landscape, risingFromMist, SKIES, wash } from "../draw/landscape.js";
 import { logo } from "../draw/logo.js";
-import { cloud, glow, trigrams } from "../draw/motifs.js";
+import { cloud, glow, trigrams, whirl } from "../draw/motifs.js";
 import { pagoda } from "../draw/pagoda.js";
 import { ACROSS, linear } from "../draw/paint.js";
 import { GOLD, GOLD_TRIM, LACQUERS } from "../draw/palette.js";
 import { crane, dais, lantern, mist, moon, pine } from "../draw/scenery.js";
 import { panel, well } from "../draw/surfaces.js";
-import { around, group, line, mirrored, path, place, rect, stroke } from "../draw/svg.js";
+import { group, line, mirrored, path, place, rect, stroke } from "../draw/svg.js";
 import { title } from "../draw/text.js";
 import { picture } from "../pipeline/picture.js";
 
@@ -85,18 +84,13 @@ const trialStage = () =>
     foreground: [wash("#0a0618", 0.15), fightersShade(), pillars(["#1c0812", "#7a2028 .6", "#2c0a14"])],
   });
 
-function maelstrom() {
-  const arm = brush(
-    "30,0,0 90,-50,14 90,-170,30 -40,-300,34 -300,-330,20 -520,-160,0",
-    linear(["#f0c8ff 0 .0", "#c890ff 1 .5"]),
-  );
-  return place(
+const chaosSky = () =>
+  place(
     { x: 375, y: 460 },
     glow(0, 0, 460, "#9050f0", 0.6),
-    around(7, () => arm),
+    whirl(linear(["#f0c8ff 0 0", "#c890ff 1 .5"])),
     trigrams(310, "#e0c0ff", 0.25),
   );
-}
 
 const floatingRock = (x, y, scale) =>
   place(
@@ -112,7 +106,7 @@ const floatingRock = (x, y, scale) =>
 
 const chaosStage = () =>
   landscape("void", {
-    heavens: maelstrom(),
+    heavens: chaosSky(),
     foreground: [
       fightersShade(),
       floatingRock(80, 330, 0.9),

@@ -1,12 +1,13 @@
 // Small pictures that belong to no one screen.
 import { knob, plaque } from "../draw/controls.js";
+import { taiji } from "../draw/motifs.js";
 import { comet, polar } from "../draw/motion.js";
-import { linear } from "../draw/paint.js";
-import { GOLD, GOLD_TRIM, LACQUERS, MATERIALS, PALE_GOLD } from "../draw/palette.js";
+import { linear, linearBetween } from "../draw/paint.js";
+import { GOLD, GOLD_TRIM, LACQUERS, MATERIALS } from "../draw/palette.js";
 import { box, greyed, stud } from "../draw/surfaces.js";
-import { circle, path, place, stroke, times } from "../draw/svg.js";
+import { place, stroke, times } from "../draw/svg.js";
 import { text } from "../draw/text.js";
-import { sprite } from "../pipeline/picture.js";
+import { picture, sprite } from "../pipeline/picture.js";
 
 /** The lacquer of each VIP level's badge. */
 const VIP_LACQUERS = ["ink", ...["jade", "cinnabar", "violet", "amber"].flatMap((lacquer) => times(3, () => lacquer))];
@@ -28,13 +29,25 @@ function toggle(on) {
 
 const spinner = () => [
   [0, 0.5].map((lead) => comet((turns) => polar(42, turns), lead, { length: 0.38, width: 4, colour: "#ffd060" })),
-  circle(0, 0, 28, "#10203c", stroke(GOLD, 2)),
-  path("M0,-27A27,27 0 0 1 0,27A13.5,13.5 0 0 1 0,0A13.5,13.5 0 0 0 0,-27Z", linear(MATERIALS.paper)),
-  circle(0, -13.5, 4, PALE_GOLD),
-  circle(0, 13.5, 4, "#10203c"),
+  taiji(28, linear(MATERIALS.paper), "#10203c"),
 ];
 
+/** A character map of gilded figures, in code order from "+". */
+function digitFont() {
+  const CHARACTERS = "+,-./0123456789";
+  const [width, height] = [32, 56];
+  const glyphs = [...CHARACTERS].map((glyph, index) =>
+    text((index + 0.5) * width, height / 2, 46, glyph, {
+      fill: linearBetween(MATERIALS.gold, [0, 12, 0, 66]),
+      outline: "#2a1206",
+      outlineWidth: 5,
+    }),
+  );
+  return picture("fonts/digits.png", CHARACTERS.length * width, height, glyphs);
+}
+
 export default () => [
+  digitFont(),
   VIP_LACQUERS.map((lacquer, level) => sprite(`image/vip/v${level}.png`, 112, 44, vipBadge(lacquer, level))),
   sprite("image/on.png", 120, 52, toggle(true)),
   sprite("image/off.png", 120, 52, toggle(false)),

@@ -15,10 +15,10 @@ const EMBLEM_SIZE = 70;
 /** The tier from which an icon has each splendour, so that a fine drop stands out in a full bag. */
 const FROM_TIER = { halo: 4, glint: 5, twinGlints: 6, rays: 7 };
 
-function icon(file, look, tier = 1) {
+export function itemIcon(path, look, tier = 1) {
   const [light, body] = MATERIALS[look.material];
   return picture(
-    `image/icon/${file}`,
+    path,
     SIDE,
     SIDE,
     tier >= FROM_TIER.rays && place({ x: MIDDLE, y: MIDDLE }, rays(12, MIDDLE, light, 1.6)),
@@ -28,6 +28,8 @@ function icon(file, look, tier = 1) {
     tier >= FROM_TIER.twinGlints && [star(72, 66, 0.6, light), star(24, 8, 0.35, light)],
   );
 }
+
+const icon = (file, look, tier) => itemIcon(`image/icon/${file}`, look, tier);
 
 export default () => [
   ...tableRows("equip").map((row) => icon(`${row.image}.png`, lookOf(ITEM_LOOKS, row), row.rank)),

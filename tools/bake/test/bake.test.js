@@ -6,6 +6,7 @@ import { test } from "node:test";
 import { bake } from "../pipeline/bake.js";
 import { listFiles } from "../pipeline/files.js";
 import { commands, textFile } from "../pipeline/jobs.js";
+import { hasStamp, leaveStamp, stampOfSources } from "../pipeline/stamp.js";
 
 /** A throwaway folder, and a job that leaves one mark in a tally each time it really runs. */
 function kitchen(context) {
@@ -15,6 +16,7 @@ function kitchen(context) {
   const tally = join(dir, "tally");
   const steps = [["sh", "-c", `cp in out && printf x >> '${tally}'`]];
   return {
+    dir,
     outDir,
     bake: (...jobs) => bake(jobs, { outDir, cacheDir: join(dir, "cache"), workers: 2, log: { write() {} } }),
     counted: (path, content) => commands(path, { files: { in: content }, steps, result: "out" }),
@@ -56,4 +58,23 @@ test("a failing job is reported on every run and does not hold up the others", a
 
 test("two recipes may not claim one path", async (context) => {
   await assert.rejects(kitchen(context).bake(textFile("a", "1"), textFile("a", "2")), /Two recipes make a/);
+});
+
+test("the stamp of a finished bake lapses when a source changes or an output is lost", async (context) => {
+  const { bake, dir, outDir } = kitchen(context);
+  const sources = join(dir, "sources");
+  const isFresh = () => hasStamp(outDir, stampOfSources([sources]));
+  fs.mkdirSync(sources);
+  await bake(textFile("a", "1"));
+  const changes = [
+    () => fs.writeFileSync(join(sources, "layout"), "new"),
+    () => fs.writeFileSync(join(sources, "layout"), "edited"),
+    () => fs.rmSync(join(outDir, "a")),
+  ];
+  for (const change of changes) {
+    leaveStamp(outDir, stampOfSources([sources]));
+    assert.ok(isFresh());
+    change();
+    assert.ok(!isFresh(), `${change}`);
+  }
 });
