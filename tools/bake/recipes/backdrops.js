@@ -34,7 +34,7 @@ const login = () =>
 
 const hub = () =>
   landscape("night", {
-    heavens: [moon(196, 290, 44, MOONLIGHT), crane(560, 280, 0.55)],
+    heavens: [moon(190, 212, 44, MOONLIGHT), crane(566, 190, 0.55)],
     midground: [
       group({ opacity: 0.6 }, risingFromMist(690, 770, pagoda(186, 770, 0.5))),
       mist(750, 130, NIGHT_HAZE, 0.8, 3),
@@ -44,9 +44,9 @@ const hub = () =>
 /** The story opens with the tower burning red under an ill moon... */
 const omen = () =>
   landscape("ember", {
-    heavens: moon(375, 690, 150, "#ff9870"),
+    heavens: [glow(375, 690, 380, "#ff4020", 0.6), moon(375, 690, 150, "#ffc890")],
     midground: [risingFromMist(1090, 1190, pagoda(375, 1190, 0.8)), mist(1130, 160, SKIES.ember.haze, 0.7, 14)],
-    foreground: [wash("#0a0618", 0.25), pine(0, 1130, 0.9)],
+    foreground: pine(0, 1130, 0.9),
   });
 
 function traveller() {
