@@ -27,6 +27,14 @@ int localDay(UnixTime time) {
     return static_cast<int>(timegm(&calendar) / kSecondsPerDay);
 }
 
+UnixTime startOfLocalDay(int day) {
+    const std::time_t sameDateInUtc = day * kSecondsPerDay;
+    std::tm calendar{};
+    gmtime_r(&sameDateInUtc, &calendar);
+    calendar.tm_isdst = -1;
+    return std::mktime(&calendar);
+}
+
 std::string localTimeText(UnixTime time, const char* format) {
     const std::tm calendar = localCalendar(time);
     std::array<char, 64> text{};

@@ -40,6 +40,9 @@ private:
 /// The number of the calendar day on which `time` falls in this machine's time zone; consecutive days differ by 1.
 int localDay(UnixTime time);
 
+/// The midnight at which the day of that number begins.
+UnixTime startOfLocalDay(int day);
+
 /// `time` in this machine's time zone, in a `strftime` format.
 std::string localTimeText(UnixTime time, const char* format = "%Y-%m-%d %H:%M:%S");
 

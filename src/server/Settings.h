@@ -7,6 +7,9 @@
 
 namespace tovrane::server {
 
+/// The most that a setting or an operator command may name, which keeps every sum far from overflowing.
+inline constexpr std::int64_t kLargestAmount = 1'000'000'000'000;
+
 struct Reward {
     std::int64_t coins = 0;
     std::int64_t yb = 0;

@@ -1,0 +1,129 @@
+#include "server/Gateway.h"
+
+#include "base/Hash.h"
+#include "base/Log.h"
+#include "server/actions/Actions.h"
+#include "server/actions/Daily.h"
+#include "server/actions/Login.h"
+#include "server/http/SignedRequest.h"
+#include "server/store/Accounts.h"
+
+namespace tovrane::server {
+namespace {
+
+constexpr std::string_view kSessionCookie = "session";
+
+HttpResponse jsonResponse(const JsonText& json) {
+    return {.body = json.text(), .contentType = "application/json"};
+}
+
+HttpResponse responseTo(const Reply& reply) {
+    return jsonResponse({{"ret", reply.ret}, {"data", reply.data}});
+}
+
+/// Whatever goes wrong in `work` becomes a line in the log and an error status.
+template <class Work>
+auto contained(std::string_view what, Work work) -> decltype(work()) {
+    try {
+        return work();
+    } catch (const Rejection& rejection) {
+        logging::warn("Rejected {}: {}", what, rejection.what());
+        return HttpResponse{.status = rejection.status};
+    } catch (const DatabaseError& error) {
+        logging::error("The database failed {}: {}", what, error.what());
+        return HttpResponse{.status = Status::Unavailable};
+    } catch (const std::exception& error) {
+        logging::error("Failed {}: {}", what, error.what());
+        return HttpResponse{.status = Status::InternalError};
+    }
+}
+
+template <class Work>
+DeferredResponse deferred(std::string_view action, Work work) {
+    return [action, work = std::move(work)] { return contained(action, work); };
+}
+
+void requireSender(bool isRightful) {
+    if (!isRightful) throw Rejection(Status::Forbidden, "not the cookie of that account");
+}
+
+/// Runs `act` on a locked account, and commits what it did if it confirms.
+template <class Act>
+HttpResponse transact(Transaction& transaction, Call call, Act act) {
+    const Account loaded = call.account;
+    turnDay(call);
+    const Reply reply = act(call);
+    if (reply.ret == Reply::kConfirmed) {
+        saveAccount(transaction, loaded, call.account);
+        transaction.commit();
+    }
+    return responseTo(reply);
+}
+
+}  // namespace
+
+Gateway::Gateway(const std::string& database, const Clock& clock, Settings settings)
+    : database_(database), clock_(clock), settings_(std::move(settings)) {}
+
+Answer Gateway::answer(const HttpRequest& request) {
+    return contained("a request", [&] { return route(request); });
+}
+
+Answer Gateway::route(const HttpRequest& request) {
+    const bool isNoticePage = request.target.starts_with("/notice.php?");
+    if (!isNoticePage && !request.target.starts_with("/cp.php?")) throw Rejection(Status::NotFound, "no such page");
+
+    Fields fields = signedFields(request);
+    const std::string name = fields.text("act");
+    const Action* action = findAction(name);
+    if (request.method != (action ? action->method : Method::Get)) {
+        throw Rejection(Status::MethodNotAllowed, "the wrong method");
+    }
+    if (isNoticePage != (name == "notice")) throw Rejection(Status::NotFound, "the wrong page");
+
+    if (isNoticePage) return notice();
+    if (name == "syncTime") return jsonResponse({{"ret", Reply::kConfirmed}, {"time", clock_.now()}});
+    if (name == "login") return deferred("login", [this, fields = std::move(fields)] { return logIn(fields); });
+    if (!action) throw Rejection(Status::NotFound, "no such action");
+
+    std::string sessionHash = sha256Hex(cookieValue(request.cookies, kSessionCookie));
+    return deferred(action->name, [this, action, fields = std::move(fields), session = std::move(sessionHash)] {
+        const bool onlyReads = std::holds_alternative<Action::Read>(action->run);
+        return onlyReads ? read(*action, fields, session) : change(*action, fields, session);
+    });
+}
+
+HttpResponse Gateway::notice() const {
+    // The notice board shows only lines that are ended.
+    return {.body = settings_.notice.ends_with('\n') ? settings_.notice : settings_.notice + '\n'};
+}
+
+HttpResponse Gateway::logIn(const Fields& fields) {
+    const std::string deviceHash = sha256Hex(fields.text("u"));
+    const std::string token = randomToken();
+    Transaction transaction(database_, Access::Write);
+    Arrival arrival = arrive(transaction, deviceHash, sha256Hex(token), clock_.now());
+    HttpResponse response = transact(transaction, {transaction, fields, settings_, clock_.now(), arrival.account},
+                                     [&](Call& call) { return login(call, arrival.isNew); });
+    response.setCookie = fmt::format("{}={}; Path=/; HttpOnly", kSessionCookie, token);
+    return response;
+}
+
+HttpResponse Gateway::change(const Action& action, const Fields& fields, const std::string& sessionHash) {
+    Transaction transaction(database_, Access::Write);
+    auto account = lockAccountBySession(transaction, sessionHash);
+    requireSender(account.has_value());
+    requireSender(action.subject == Subject::OwnInstallation ? sha256Hex(fields.text("u")) == account->deviceHash
+                                                             : fields.integer("u") == account->id);
+    return transact(transaction, {transaction, fields, settings_, clock_.now(), *account},
+                    std::get<Action::Change>(action.run));
+}
+
+HttpResponse Gateway::read(const Action& action, const Fields& fields, const std::string& sessionHash) {
+    Transaction transaction(database_, Access::Read);
+    const auto sender = playerOfSession(transaction, sessionHash);
+    requireSender(sender && (action.subject == Subject::AnyPlayer || fields.integer("u") == *sender));
+    return responseTo(std::get<Action::Read>(action.run)({transaction, fields}));
+}
+
+}  // namespace tovrane::server

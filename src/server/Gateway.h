@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "server/Settings.h"
+#include "server/http/Message.h"
+#include "server/store/Database.h"
+
+namespace tovrane {
+class Clock;
+}
+
+namespace tovrane::server {
+
+struct Action;
+class Fields;
+
+/// Turns requests into responses, without sockets: checks the signature and the sender, and runs each action in a
+/// transaction of its own. May be used from any number of threads.
+class Gateway {
+public:
+    Gateway(const std::string& database, const Clock& clock, Settings settings);
+
+    /// Never waits and never throws: what needs the database comes back as deferred work.
+    Answer answer(const HttpRequest& request);
+
+private:
+    Answer route(const HttpRequest& request);
+    HttpResponse notice() const;
+    HttpResponse logIn(const Fields& fields);
+    HttpResponse change(const Action& action, const Fields& fields, const std::string& sessionHash);
+    HttpResponse read(const Action& action, const Fields& fields, const std::string& sessionHash);
+
+    Database database_;
+    const Clock& clock_;
+    const Settings settings_;
+};
+
+}  // namespace tovrane::server

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/Clock.h"
+#include "server/Settings.h"
+#include "server/http/Fields.h"
+#include "server/http/JsonText.h"
+#include "server/store/Account.h"
+
+namespace tovrane::server {
+
+class Sql;
+
+/// What an action has to work with. The sender is known to own `account`, which is locked and already on the present
+/// day. Changes to it are saved, and the transaction committed, only when the action confirms: a refusal undoes all.
+struct Call {
+    Sql& sql;
+    const Fields& fields;
+    const Settings& settings;
+    UnixTime now;
+    Account& account;
+};
+
+/// What an action that only reads has to work with. It takes no lock, and so waits for nobody.
+struct Query {
+    Sql& sql;
+    const Fields& fields;
+};
+
+struct Reply {
+    static constexpr int kConfirmed = 1;
+
+    int ret;
+    JsonText data;
+};
+
+inline Reply confirm(JsonText data = {}) {
+    return {Reply::kConfirmed, std::move(data)};
+}
+
+inline Reply refuse(int ret = 0, JsonText data = {}) {
+    return {ret, std::move(data)};
+}
+
+}  // namespace tovrane::server

@@ -1,0 +1,107 @@
+#include "server/actions/Gifts.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "model/rules/Prices.h"
+#include "server/actions/Ladder.h"
+#include "server/store/Accounts.h"
+#include "server/store/Grants.h"
+#include "server/store/Tallies.h"
+#include "tables/GameTemplate.h"
+
+namespace tovrane::server {
+namespace {
+
+constexpr int kWelfareClaimedBefore = -1;
+constexpr int kHasFriendAlready = 0;
+constexpr int kNoSuchCode = -1;
+constexpr int kOwnCode = -2;
+
+/// Keeps bytes that a database would cut off or choke on out of the look-up.
+bool isPlainCode(const std::string& code) {
+    return std::ranges::all_of(code, [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+/// The hub need read no further than the first ladder reward, so they all become one, which goes last.
+std::vector<Grant> withLadderRewardsLast(std::vector<Grant> grants) {
+    Grant total{GrantKind::Ladder};
+    for (const Grant& grant : grants) {
+        if (grant.kind != GrantKind::Ladder) continue;
+        total.gp += grant.gp;
+        total.yb += grant.yb;
+    }
+    if (std::erase_if(grants, [](const Grant& grant) { return grant.kind == GrantKind::Ladder; }) > 0) {
+        grants.push_back(total);
+    }
+    return grants;
+}
+
+}  // namespace
+
+CalendarPage signInPage(const Account& account) {
+    const auto earlierClaims = account.signInClaims - account.today.signInClaimed;
+    return {earlierClaims % kCalendarDays + 1, account.today.signInClaimed};
+}
+
+CalendarPage newbiePage(const Account& account) {
+    if (account.newbieClaims >= kCalendarDays) return {kCalendarDays, 1};
+    return {account.newbieClaims - account.today.newbieClaimed + 1, account.today.newbieClaimed};
+}
+
+Reply getQiriGift(Call& call) {
+    const CalendarPage page = signInPage(call.account);
+    if (page.fetched) return refuse();
+    ++call.account.signInClaims;
+    call.account.today.signInClaimed = 1;
+    return confirm({{"val", page.day}});
+}
+
+Reply getXsGift(Call& call) {
+    const CalendarPage page = newbiePage(call.account);
+    if (page.fetched) return refuse();
+    ++call.account.newbieClaims;
+    call.account.today.newbieClaimed = 1;
+    return confirm({{"val", page.day}});
+}
+
+Reply getJoinQQfl(Call& call) {
+    if (call.account.welfareClaimed) return refuse(kWelfareClaimedBefore);
+    if (call.fields.text("code") != call.settings.welfareCode) return refuse();
+    const Reward& welfare = call.settings.welfare;
+    call.account.welfareClaimed = 1;
+    call.account.yb += welfare.yb;
+    return confirm({{"gp", welfare.coins}, {"yb", welfare.yb}});
+}
+
+Reply reqInvalCode1(Call& call) {
+    const std::string& code = call.fields.text("code");
+    if (!call.account.friendCode.empty()) return refuse(kHasFriendAlready, code);
+    const auto inviter = isPlainCode(code) ? playerOfInvitationCode(call.sql, code) : std::nullopt;
+    if (!inviter) return refuse(kNoSuchCode, code);
+    if (*inviter == call.account.id) return refuse(kOwnCode, code);
+    call.account.friendCode = code;
+    call.account.yb += kInvitationReward;
+    addGrant(call.sql, *inviter, {.kind = GrantKind::Referral, .gp = call.settings.referralCoins});
+    return confirm(code);
+}
+
+Reply upAchieve(Call& call) {
+    const auto* step = gamedata::data().achievement.find(call.fields.id("pid"));
+    if (!step || step->mtype != MoneyType::Premium) return refuse();
+    if (countUp(call.sql, {call.account.id, TallyKind::Achievement}, step->id) > 1) return refuse();
+    call.account.yb += step->cost;
+    return confirm({{"pid", step->id}});
+}
+
+Reply getChargeGold(Call& call) {
+    grantLadderRewards(call);
+    std::vector<JsonText> records;
+    for (const Grant& grant : withLadderRewardsLast(takeGrants(call.sql, call.account.id))) {
+        if (grant.kind != GrantKind::Equip) call.account.yb += grant.yb;
+        records.push_back({{"productId", static_cast<int>(grant.kind)}, {"gp", grant.gp}, {"yb", grant.yb}});
+    }
+    return confirm(JsonText::list(records));
+}
+
+}  // namespace tovrane::server

@@ -1,0 +1,252 @@
+#include "server/http/HttpServer.h"
+
+#include <array>
+#include <atomic>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <fmt/core.h>
+
+#include "base/Log.h"
+
+namespace tovrane::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using asio::ip::tcp;
+using boost::system::error_code;
+using Socket = asio::basic_stream_socket<tcp, asio::io_context::executor_type>;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr std::uint32_t kHeaderLimit = 8 * 1024;
+/// Several times the largest honest upload.
+constexpr std::uint64_t kBodyLimit = 256 * 1024;
+/// Accepting fails while the process is out of descriptors; retrying at once would only spin.
+constexpr std::chrono::milliseconds kAcceptRetryDelay{100};
+
+/// An event loop and the thread that runs it. All that belongs to one loop runs in order, and needs no lock.
+class Loop {
+public:
+    Loop() = default;
+    ~Loop() { stop(); }
+
+    asio::io_context& context() { return context_; }
+
+    /// Runs what was posted so far, then ends the thread.
+    void stop() {
+        if (!thread_.joinable()) return;
+        asio::post(context_, [this] { context_.stop(); });
+        thread_.join();
+    }
+
+private:
+    asio::io_context context_{1};
+    asio::executor_work_guard<asio::io_context::executor_type> keepRunning_{context_.get_executor()};
+    std::thread thread_{[this] { context_.run(); }};
+};
+
+/// What all connections share.
+struct Site {
+    HttpServer::Handler handler;
+    std::chrono::milliseconds patience;
+    asio::thread_pool workers;
+    std::atomic<bool> stopping = false;
+};
+
+Method methodOf(http::verb verb) {
+    if (verb == http::verb::get) return Method::Get;
+    return verb == http::verb::post ? Method::Post : Method::Other;
+}
+
+/// One buffer, so that a response leaves in one system call.
+std::string serialize(const HttpResponse& response, bool keepAlive) {
+    const auto code = static_cast<unsigned>(response.status);
+    const auto reason = http::obsolete_reason(http::int_to_status(code));
+    return fmt::format(
+        "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nCache-Control: no-store\r\nConnection: "
+        "{}\r\n{}\r\n{}",
+        code, std::string_view(reason), response.contentType, response.body.size(), keepAlive ? "keep-alive" : "close",
+        response.setCookie.empty() ? "" : "Set-Cookie: " + response.setCookie + "\r\n", response.body);
+}
+
+/// Lives as long as an operation on it is pending.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Socket socket, Site& site) : socket_(std::move(socket)), timer_(socket_.get_executor()), site_(site) {}
+
+    void start() {
+        error_code ignored;
+        socket_.set_option(tcp::no_delay(true), ignored);
+        read();
+        watchDeadline();
+    }
+
+private:
+    void read() {
+        parser_.emplace();
+        parser_->header_limit(kHeaderLimit);
+        parser_->body_limit(kBodyLimit);
+        extendDeadline();
+        http::async_read(socket_, input_, *parser_,
+                         [self = shared_from_this()](error_code error, std::size_t) { self->onRead(error); });
+    }
+
+    void onRead(error_code error) {
+        if (error) return onReadError(error);
+        auto& message = parser_->get();
+        const Method method = methodOf(message.method());
+        keepAlive_ = message.keep_alive() && method != Method::Other;
+        Answer answer = site_.handler({.method = method,
+                                       .target = std::string(message.target()),
+                                       .cookies = std::string(message[http::field::cookie]),
+                                       .body = std::move(message.body())});
+        if (const auto* response = std::get_if<HttpResponse>(&answer)) return write(*response);
+        defer(std::get<DeferredResponse>(std::move(answer)));
+    }
+
+    void onReadError(error_code error) {
+        const bool isSyntaxError = error.category() == make_error_code(http::error::bad_method).category();
+        const bool hasLeft = error == http::error::end_of_stream || error == http::error::partial_message;
+        if (!isSyntaxError || hasLeft) return;
+        logging::warn("Refused a request: {}", error.message());
+        const bool isTooLarge = error == http::error::header_limit || error == http::error::body_limit;
+        keepAlive_ = false;
+        write({.status = isTooLarge ? Status::TooLarge : Status::BadRequest});
+    }
+
+    void defer(DeferredResponse work) {
+        isWorking_ = true;
+        asio::post(site_.workers, [self = shared_from_this(), work = std::move(work)]() mutable {
+            HttpResponse response = self->site_.stopping ? HttpResponse{.status = Status::Unavailable} : work();
+            const auto loop = self->socket_.get_executor();
+            asio::post(loop, [self = std::move(self), response = std::move(response)] { self->write(response); });
+        });
+    }
+
+    void write(const HttpResponse& response) {
+        isWorking_ = false;
+        output_ = serialize(response, keepAlive_);
+        extendDeadline();
+        asio::async_write(socket_, asio::buffer(output_), [self = shared_from_this()](error_code error, std::size_t) {
+            if (error) return;
+            if (self->keepAlive_) return self->read();
+            self->socket_.shutdown(tcp::socket::shutdown_send, error);
+            self->discardInput();
+        });
+    }
+
+    /// Closing with input unread would reset the connection, and the client could lose the response.
+    void discardInput() {
+        input_.clear();
+        socket_.async_read_some(input_.prepare(kHeaderLimit),
+                                [self = shared_from_this()](error_code error, std::size_t) {
+                                    if (!error) self->discardInput();
+                                });
+    }
+
+    void extendDeadline() { deadline_ = SteadyClock::now() + site_.patience; }
+
+    /// The timer chases the deadline instead of being reset with it, which spares each request two timer updates.
+    void watchDeadline() {
+        timer_.expires_at(deadline_);
+        timer_.async_wait([weak = weak_from_this()](error_code error) {
+            const auto self = weak.lock();
+            if (error || !self) return;
+            if (self->isWorking_) self->extendDeadline();
+            if (SteadyClock::now() < self->deadline_) return self->watchDeadline();
+            self->socket_.close(error);
+        });
+    }
+
+    Socket socket_;
+    asio::steady_timer timer_;
+    Site& site_;
+    boost::beast::flat_buffer input_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    std::string output_;
+    SteadyClock::time_point deadline_;
+    bool keepAlive_ = false;
+    /// The client is waiting for us, so its time does not run.
+    bool isWorking_ = false;
+};
+
+}  // namespace
+
+class HttpServer::Listener {
+public:
+    Listener(const HttpOptions& options, Handler handler)
+        : loops_(options.networkThreads),
+          site_{std::move(handler), options.patience, asio::thread_pool(options.workerThreads)},
+          acceptor_(acceptLoop_.context(), {asio::ip::make_address(options.address), options.port}),
+          endpoint_(acceptor_.local_endpoint()),
+          retryTimer_(acceptLoop_.context()) {
+        asio::post(acceptLoop_.context(), [this] { accept(); });
+    }
+
+    ~Listener() {
+        acceptLoop_.stop();
+        site_.stopping = true;
+        site_.workers.join();
+        for (Loop& loop : loops_) loop.stop();
+    }
+
+    const tcp::endpoint& endpoint() const { return endpoint_; }
+
+private:
+    void accept() {
+        asio::io_context& context = loops_[nextLoop_++ % loops_.size()].context();
+        acceptor_.async_accept(context, [this, &context](error_code error, Socket socket) {
+            if (error) return retryAccept(error);
+            asio::post(context, [this, socket = std::move(socket)]() mutable {
+                std::make_shared<Connection>(std::move(socket), site_)->start();
+            });
+            accept();
+        });
+    }
+
+    void retryAccept(error_code error) {
+        logging::warn("Cannot accept a connection: {}", error.message());
+        retryTimer_.expires_after(kAcceptRetryDelay);
+        retryTimer_.async_wait([this](error_code) { accept(); });
+    }
+
+    // The sockets belong to these loops, which must therefore outlast every queue that can hold a connection.
+    std::vector<Loop> loops_;
+    Site site_;
+    // On a thread of its own, so that a crowd of busy connections does not keep new ones waiting.
+    Loop acceptLoop_;
+    tcp::acceptor acceptor_;
+    tcp::endpoint endpoint_;
+    asio::steady_timer retryTimer_;
+    std::size_t nextLoop_ = 0;
+};
+
+HttpServer::HttpServer(const HttpOptions& options, Handler handler)
+    : listener_(std::make_unique<Listener>(options, std::move(handler))) {}
+
+HttpServer::~HttpServer() = default;
+
+std::string HttpServer::url() const {
+    const auto& endpoint = listener_->endpoint();
+    const std::string host = endpoint.address().to_string();
+    return fmt::format("http://{}:{}/", endpoint.address().is_v6() ? "[" + host + "]" : host, endpoint.port());
+}
+
+bool isLoopback(const std::string& address) {
+    return asio::ip::make_address(address).is_loopback();
+}
+
+}  // namespace tovrane::server

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <variant>
+
+namespace tovrane::server {
+
+enum class Method { Get, Post, Other };
+
+enum class Status : unsigned {
+    Ok = 200,
+    BadRequest = 400,
+    Forbidden = 403,
+    NotFound = 404,
+    MethodNotAllowed = 405,
+    TooLarge = 413,
+    InternalError = 500,
+    Unavailable = 503,
+};
+
+struct HttpRequest {
+    Method method = Method::Get;
+    /// The path and the query, as sent.
+    std::string target;
+    /// The value of the Cookie header.
+    std::string cookies = {};
+    std::string body = {};
+};
+
+struct HttpResponse {
+    Status status = Status::Ok;
+    std::string body = {};
+    const char* contentType = "text/plain; charset=utf-8";
+    /// The value of the Set-Cookie header; none when empty.
+    std::string setCookie = {};
+};
+
+/// Work that may wait for the database, and so must not run on a thread that serves sockets. It never throws.
+using DeferredResponse = std::function<HttpResponse()>;
+
+using Answer = std::variant<HttpResponse, DeferredResponse>;
+
+}  // namespace tovrane::server

@@ -1,0 +1,124 @@
+#include "server/store/Connection.h"
+
+#include <algorithm>
+#include <map>
+
+#include <fmt/core.h>
+#include <soci/postgresql/soci-postgresql.h>
+#include <soci/soci.h>
+#include <soci/sqlite3/soci-sqlite3.h>
+
+namespace tovrane::server {
+namespace {
+
+/// Statements that name only the changed columns of a row come in many variants; this bounds how many are kept.
+constexpr std::size_t kMaxPreparedStatements = 256;
+
+std::string withNamedParameters(std::string_view statement) {
+    std::string named;
+    int count = 0;
+    for (const char c : statement) {
+        if (c == '?') {
+            named += fmt::format(":p{}", ++count);
+        } else {
+            named += c;
+        }
+    }
+    return named;
+}
+
+/// A prepared statement and the cells that SOCI reads its parameters from and writes each row to.
+class Prepared {
+public:
+    Prepared(soci::session& session, std::string_view text, std::span<const Cell> parameters,
+             std::span<const Cell> shape)
+        : parameters_(parameters.begin(), parameters.end()), row_(shape.begin(), shape.end()), statement_(session) {
+        for (Cell& cell : parameters_) std::visit([this](auto& value) { statement_.exchange(soci::use(value)); }, cell);
+        for (Cell& cell : row_) std::visit([this](auto& value) { statement_.exchange(soci::into(value)); }, cell);
+        statement_.alloc();
+        statement_.prepare(withNamedParameters(text));
+        statement_.define_and_bind();
+    }
+
+    /// Always reads to the end: SQLite cannot commit while a statement has rows left.
+    std::vector<Row> run(std::span<const Cell> parameters) {
+        std::copy(parameters.begin(), parameters.end(), parameters_.begin());
+        std::vector<Row> rows;
+        for (bool hasRow = statement_.execute(true); hasRow && !row_.empty(); hasRow = statement_.fetch()) {
+            rows.push_back(row_);
+        }
+        return rows;
+    }
+
+private:
+    Row parameters_;
+    Row row_;
+    soci::statement statement_;
+};
+
+void openSqlite(soci::session& session, const std::string& path) {
+    // SOCI reads a quoted value up to the next quote, and has no way to escape one.
+    if (path.empty() || path.find('"') != std::string::npos) throw DatabaseError("Not a usable database path: " + path);
+    session.open(*soci::factory_sqlite3(), fmt::format("db=\"{}\" timeout={}", path, kDatabasePatience.count()));
+    std::string journalMode;
+    session << "PRAGMA journal_mode = WAL", soci::into(journalMode);
+    session << "PRAGMA synchronous = FULL";
+}
+
+void openPostgres(soci::session& session, const std::string& url) {
+    const auto milliseconds = std::chrono::milliseconds(kDatabasePatience).count();
+    session.open(*soci::factory_postgresql(),
+                 fmt::format("{}{}connect_timeout={}&tcp_user_timeout={}", url,
+                             url.find('?') == std::string::npos ? '?' : '&', kDatabasePatience.count(), milliseconds));
+    session << fmt::format(
+        "SET statement_timeout = {0}; SET idle_in_transaction_session_timeout = {0}; SET client_min_messages = error",
+        milliseconds);
+}
+
+/// One line for the log, without the bound values that SOCI's own message and PostgreSQL's details quote.
+[[noreturn]] void rethrow(const soci::soci_error& error) {
+    std::string message = error.get_error_message();
+    message = message.substr(0, message.find("\nDETAIL"));
+    std::ranges::replace(message, '\n', ' ');
+    throw DatabaseError(message);
+}
+
+}  // namespace
+
+Dialect dialectOf(std::string_view location) {
+    const bool isUrl = location.starts_with("postgresql://") || location.starts_with("postgres://");
+    return isUrl ? Dialect::Postgres : Dialect::Sqlite;
+}
+
+struct Connection::Session {
+    soci::session session;
+    std::map<std::string, Prepared, std::less<>> prepared;
+};
+
+Connection::Connection(const std::string& location)
+    : dialect_(dialectOf(location)), session_(std::make_unique<Session>()) {
+    try {
+        (dialect_ == Dialect::Sqlite ? openSqlite : openPostgres)(session_->session, location);
+    } catch (const soci::soci_error& error) {
+        rethrow(error);
+    }
+}
+
+Connection::~Connection() = default;
+
+std::vector<Row> Connection::run(std::string_view statement, std::span<const Cell> parameters,
+                                 std::span<const Cell> shape) {
+    auto& [session, prepared] = *session_;
+    try {
+        auto found = prepared.find(statement);
+        if (found == prepared.end()) {
+            if (prepared.size() >= kMaxPreparedStatements) prepared.clear();
+            found = prepared.try_emplace(std::string(statement), session, statement, parameters, shape).first;
+        }
+        return found->second.run(parameters);
+    } catch (const soci::soci_error& error) {
+        rethrow(error);
+    }
+}
+
+}  // namespace tovrane::server

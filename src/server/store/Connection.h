@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "server/store/Sql.h"
+
+namespace tovrane::server {
+
+/// How long anything waits for a lock, a statement or a connection before it fails.
+inline constexpr std::chrono::seconds kDatabasePatience{5};
+
+/// PostgreSQL for a postgresql:// URL; anything else is the path of a SQLite file.
+Dialect dialectOf(std::string_view location);
+
+/// One session with the database, for one thread at a time. Each statement is prepared once.
+/// Everything here throws `DatabaseError`, after which the connection is to be dropped.
+class Connection final : public Sql {
+public:
+    explicit Connection(const std::string& location);
+    ~Connection();
+
+    Dialect dialect() const override { return dialect_; }
+    std::vector<Row> run(std::string_view statement, std::span<const Cell> parameters,
+                         std::span<const Cell> shape) override;
+
+private:
+    struct Session;
+    Dialect dialect_;
+    std::unique_ptr<Session> session_;
+};
+
+}  // namespace tovrane::server

@@ -1,0 +1,84 @@
+#include "server/store/Database.h"
+
+#include "base/Log.h"
+#include "server/store/Connection.h"
+#include "server/store/Schema.h"
+
+namespace tovrane::server {
+
+Database::Database(std::string location) : location_(std::move(location)) {
+    Transaction transaction(*this, Access::Write);
+    migrate(transaction);
+    transaction.commit();
+}
+
+Database::~Database() = default;
+
+std::unique_ptr<Connection> Database::takeIdle() {
+    const std::scoped_lock lock(idleMutex_);
+    if (idle_.empty()) return nullptr;
+    auto connection = std::move(idle_.back());
+    idle_.pop_back();
+    return connection;
+}
+
+void Database::keepIdle(std::unique_ptr<Connection> connection) {
+    const std::scoped_lock lock(idleMutex_);
+    idle_.push_back(std::move(connection));
+}
+
+Transaction::Transaction(Database& database, Access access) : database_(database) {
+    const bool isSqliteWrite = access == Access::Write && dialectOf(database.location_) == Dialect::Sqlite;
+    if (isSqliteWrite) {
+        writer_ = std::unique_lock(database.sqliteWriter_, std::chrono::system_clock::now() + kDatabasePatience);
+        if (!writer_) throw DatabaseError("Timed out waiting for the database");
+    }
+    const std::string_view begin = isSqliteWrite ? "BEGIN IMMEDIATE" : "BEGIN";
+    while ((connection_ = database.takeIdle())) {
+        try {
+            connection_->execute(begin);
+            return;
+        } catch (const DatabaseError&) {
+            // A database server may have restarted since this connection was last used; a file cannot have.
+            if (connection_->dialect() == Dialect::Sqlite) throw;
+        }
+    }
+    connection_ = std::make_unique<Connection>(database.location_);
+    connection_->execute(begin);
+}
+
+Transaction::~Transaction() {
+    if (!connection_) return;
+    try {
+        finish("ROLLBACK");
+    } catch (const DatabaseError& error) {
+        logging::warn("Dropped a database connection: {}", error.what());
+    }
+}
+
+void Transaction::commit() {
+    finish("COMMIT");
+}
+
+Dialect Transaction::dialect() const {
+    return connection_->dialect();
+}
+
+std::vector<Row> Transaction::run(std::string_view statement, std::span<const Cell> parameters,
+                                  std::span<const Cell> shape) {
+    try {
+        return connection_->run(statement, parameters, shape);
+    } catch (const DatabaseError&) {
+        // Closing the connection rolls back, whatever state the failure left it in.
+        connection_.reset();
+        throw;
+    }
+}
+
+void Transaction::finish(std::string_view statement) {
+    execute(statement);
+    database_.keepIdle(std::move(connection_));
+    if (writer_) writer_.unlock();
+}
+
+}  // namespace tovrane::server

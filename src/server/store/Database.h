@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "server/store/Sql.h"
+
+namespace tovrane::server {
+
+class Connection;
+
+enum class Access { Read, Write };
+
+/// The service's whole state. Any number of threads may run transactions on it, and any number of processes may
+/// have it open.
+class Database {
+public:
+    /// Creates the schema or brings it up to date. Throws `DatabaseError` when that fails.
+    explicit Database(std::string location);
+    ~Database();
+
+private:
+    friend class Transaction;
+
+    std::unique_ptr<Connection> takeIdle();
+    void keepIdle(std::unique_ptr<Connection> connection);
+
+    std::string location_;
+    std::mutex idleMutex_;
+    std::vector<std::unique_ptr<Connection>> idle_;
+    /// SQLite has one writer at a time and lets the others poll; waiting here instead hands over without a gap.
+    std::timed_mutex sqliteWriter_;
+};
+
+/// Rolls back unless committed.
+class Transaction final : public Sql {
+public:
+    Transaction(Database& database, Access access);
+    ~Transaction();
+
+    /// Once this returns, the changes survive a crash or a power cut.
+    void commit();
+
+    Dialect dialect() const override;
+    std::vector<Row> run(std::string_view statement, std::span<const Cell> parameters,
+                         std::span<const Cell> shape) override;
+
+private:
+    void finish(std::string_view statement);
+
+    Database& database_;
+    std::unique_lock<std::timed_mutex> writer_;
+    std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace tovrane::server

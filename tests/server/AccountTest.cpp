@@ -1,0 +1,123 @@
+#include "base/Failure.h"
+#include "model/player/SerData.h"
+#include "server/ServiceFixture.h"
+
+namespace tovrane::server {
+namespace {
+
+TEST_ON_EACH_DATABASE(Accounts);
+
+TEST_P(Accounts, OnlyTheCreatingLoginHasTheRegistrationTime) {
+    Client player(service->url(), "phone");
+    const Json first = player.login();
+    EXPECT_EQ(first["loginTime"], first["time"]);
+    EXPECT_EQ(first["deviceId"], sha256Hex("phone"));
+
+    for (const int seconds : {0, -1, 1}) {
+        clock.advance(seconds);
+        const Json later = player.login();
+        EXPECT_EQ(later["id"], first["id"]);
+        EXPECT_EQ(later["time"], first["time"]);
+        EXPECT_NE(later["loginTime"], later["time"]);
+    }
+}
+
+TEST_P(Accounts, RacingFirstLoginsCreateOneAccount) {
+    std::vector<Json> records(4);
+    inParallel(4, [&](int index) { records[index] = Client(service->url(), "phone").login(); });
+    EXPECT_THAT(records, testing::Each(HasMembers(Json{{"id", records[0]["id"]}}.dump())));
+    EXPECT_EQ(std::ranges::count_if(records, [](const Json& r) { return r["loginTime"] == r["time"]; }), 1);
+}
+
+TEST_P(Accounts, TheGameReadsWhatTheLoginRemembers) {
+    Client player = newPlayer(7);
+    EXPECT_EQ(player.login()["iscert"], 0);
+    EXPECT_EQ(player.confirmed("cert"), (Json{{"uid", player.id}, {"deviceId", sha256Hex(player.installation)}}));
+    player.confirmed("upAchieve&pid=17");
+
+    SerData record;
+    record.init(player.login());
+    EXPECT_EQ(record.data.id, player.id);
+    EXPECT_EQ(record.data.iscert, 1);
+    EXPECT_EQ(record.data.yb, 17);
+    EXPECT_THAT(record.data.achieve, testing::ElementsAre(17));
+    EXPECT_TRUE(record.data.xiulian && record.data.daily_task);
+}
+
+TEST_P(Accounts, TheNoticeAndTheTimeNeedNoLogin) {
+    settings.notice = "公告";
+    restart();
+    Client stranger(service->url(), "phone");
+    EXPECT_EQ(stranger.sendSigned("act=notice&pt=0&u=phone", "notice.php").body, "公告\n");
+    EXPECT_EQ(stranger.sendSigned("act=syncTime").json(), (Json{{"ret", 1}, {"time", clock.now()}}));
+}
+
+TEST_P(Accounts, AGrantIsCreditedAsItIsDeliveredAndOnlyOnce) {
+    Client player = newPlayer();
+    desk->grantYb(player.id, 20);
+    desk->grantEquip(player.id, 98);
+    desk->grantCoins(player.id, 5'000'000'000);
+    EXPECT_THROW(desk->grantYb(player.id + 1, 20), Failure);
+    EXPECT_THROW(desk->grantYb(player.id, -20), Failure);
+    EXPECT_THROW(desk->grantEquip(player.id, 99999), Failure);
+    EXPECT_EQ(balanceOf(player), 0);
+
+    EXPECT_EQ(player.confirmed("getChargeGold"), R"([{"productId": 101, "gp": 0, "yb": 20},
+                                                     {"productId": 102, "gp": 98, "yb": 1},
+                                                     {"productId": 1, "gp": 5000000000, "yb": 0}])"_json);
+    EXPECT_EQ(player.confirmed("getChargeGold"), Json::array());
+    EXPECT_EQ(balanceOf(player), 20);
+}
+
+TEST_P(Accounts, AChargePaysTheCoinsOfEachVipLevelItReaches) {
+    Client player = newPlayer();
+    for (const int amount : {11, 169, 1}) desk->charge(player.id, amount);
+    EXPECT_THAT(player.login(), HasMembers(R"({"gold": 181, "vipLevel": 2, "yb": 0})"));
+    EXPECT_EQ(player.confirmed("getChargeGold"),
+              R"([{"productId": 1, "gp": 10000, "yb": 0}, {"productId": 1, "gp": 100000, "yb": 0}])"_json);
+}
+
+TEST_P(Accounts, CardsPayOnceADayUntilTheyExpire) {
+    Client player = newPlayer();
+    const UnixTime expiry = clock.now() + 60 * kSecondsPerDay;
+    desk->giveCard(player.id, Card::Month);
+    desk->giveCard(player.id, Card::Month);
+    EXPECT_THAT(player.login(), HasMembers(R"({"tequan": 1, "loginGift": {"gp": 10000}})"));
+    EXPECT_THAT(player.login(), HasMembers(R"({"tequan": 1, "loginGift": {"gp": 0}})"));
+
+    desk->giveCard(player.id, Card::Permanent);
+    nextDay();
+    const Json record = player.login();
+    EXPECT_THAT(record, HasMembers(R"({"tequan": 3, "loginGift": {"gp": 40000}})"));
+    EXPECT_EQ(record["tequan_time"], expiry);
+
+    clock.set(expiry);
+    EXPECT_THAT(player.login(), HasMembers(R"({"tequan": 2, "tequan_time": 0, "loginGift": {"gp": 30000}})"));
+}
+
+TEST_P(Accounts, AnInvitationRewardsBothFriendsOnce) {
+    Client host = newPlayer();
+    Client guest = newPlayer();
+    const std::string code = host.login()["invt_code"];
+    EXPECT_THAT(code, testing::MatchesRegex("[0-9A-Z]{6}"));
+
+    EXPECT_EQ(host.send("reqInvalCode1&code=" + code).ret(), -2);
+    EXPECT_EQ(guest.send("reqInvalCode1&code=%E4%BD%A0%26").json(), R"({"ret": -1, "data": "你&"})"_json);
+    EXPECT_EQ(guest.send("reqInvalCode1&code=" + code + "%00%FF").ret(), -1);
+    EXPECT_EQ(guest.confirmed("reqInvalCode1&code=" + code), code);
+    EXPECT_EQ(guest.send("reqInvalCode1&code=" + code).ret(), 0);
+
+    EXPECT_THAT(guest.login(), HasMembers(Json{{"friend_code", code}, {"yb", 500}}.dump()));
+    EXPECT_EQ(host.confirmed("getChargeGold"), R"([{"productId": 100, "gp": 5000, "yb": 0}])"_json);
+}
+
+TEST_P(Accounts, TheWelfareCodeWorksOnce) {
+    Client player = newPlayer();
+    EXPECT_EQ(player.send("getJoinQQfl&code=WRONG00").ret(), 0);
+    EXPECT_EQ(player.confirmed("getJoinQQfl&code=TOVRANE"), R"({"gp": 1000, "yb": 200})"_json);
+    EXPECT_EQ(player.send("getJoinQQfl&code=TOVRANE").ret(), -1);
+    EXPECT_THAT(player.login(), HasMembers(R"({"qqfl": 1, "yb": 200})"));
+}
+
+}  // namespace
+}  // namespace tovrane::server

@@ -1,0 +1,62 @@
+#include <list>
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+
+#include "base/FileDescriptor.h"
+#include "server/http/HttpServer.h"
+
+namespace tovrane::server {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::StartsWith;
+
+/// A client that sends exactly the bytes it is told to.
+class RawClient {
+public:
+    RawClient(const HttpServer& server, std::string_view bytes) {
+        const std::string url = server.url();
+        const sockaddr_in address{.sin_family = AF_INET,
+                                  .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1))),
+                                  .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(socket_.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(send(socket_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
+    }
+
+    std::string readUntilClosed() const {
+        std::string received;
+        for (char c = 0; read(socket_.get(), &c, 1) == 1;) received += c;
+        return received;
+    }
+
+private:
+    FileDescriptor socket_{socket(AF_INET, SOCK_STREAM, 0)};
+};
+
+Answer echoTarget(const HttpRequest& request) {
+    return DeferredResponse([target = request.target] { return HttpResponse{.body = target}; });
+}
+
+TEST(HttpServer, StalledClientsHoldUpNeitherOthersNorTheStop) {
+    std::list<RawClient> stalled;
+    const HttpServer server({.address = "127.0.0.1", .patience = 24h}, echoTarget);
+    for (int index = 0; index < 100; ++index)
+        stalled.emplace_back(server, "POST / HTTP/1.1\r\nContent-Length: 9\r\n\r\n1");
+    const RawClient client(server, "GET /first HTTP/1.1\r\n\r\nGET /second HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_THAT(client.readUntilClosed(), testing::MatchesRegex("HTTP/1.1 200 .*/firstHTTP/1.1 200 .*/second"));
+}
+
+TEST(HttpServer, HangsUpOnAClientThatTakesTooLong) {
+    const HttpServer server({.address = "127.0.0.1", .patience = 20ms}, echoTarget);
+    EXPECT_EQ(RawClient(server, "GET / HT").readUntilClosed(), "");
+}
+
+TEST(HttpServer, AnswersWhatIsNotHttpWithAnError) {
+    const HttpServer server({.address = "127.0.0.1"}, echoTarget);
+    EXPECT_THAT(RawClient(server, "\x16\x03\x01 hello\r\n\r\n").readUntilClosed(), StartsWith("HTTP/1.1 400"));
+}
+
+}  // namespace
+}  // namespace tovrane::server

@@ -1,0 +1,94 @@
+#include <latch>
+
+#include "server/ServiceFixture.h"
+#include "support/ChildProcess.h"
+
+namespace tovrane::server {
+namespace {
+
+TEST_ON_EACH_DATABASE(Program);
+
+constexpr int kSpenders = 6;
+constexpr int kPurse = 1'000'000;
+
+struct Spender {
+    Client client;
+    int confirmed = 0;
+};
+
+/// Starts the program, and sends it `signal` while all the spenders are spending as fast as they can.
+int stopUnderLoad(const std::string& database, std::vector<Spender>& spenders, int signal) {
+    ChildProcess program({SERVER_PROGRAM, "serve", "--db", database, "--port", "0"});
+    const std::string greeting = program.readLine();
+    const std::string url = greeting.substr(greeting.find("http"));
+    std::latch busy(kSpenders);
+    int exitStatus = 0;
+    inParallel(kSpenders + 1, [&](int index) {
+        if (index == kSpenders) {
+            busy.wait();
+            exitStatus = program.stop(signal);
+            return;
+        }
+        Spender& spender = spenders[index];
+        spender.client.url = url;
+        const auto spend = [&] { return spender.client.send("costyb&cost=1").ret() == 1 && ++spender.confirmed; };
+        for (int warmUp = 0; warmUp < 20; ++warmUp) EXPECT_TRUE(spend());
+        busy.count_down();
+        while (spend()) {
+        }
+    });
+    return exitStatus;
+}
+
+TEST_P(Program, NoConfirmedChangeIsLostToAKillAndNoneGoesUnconfirmedAtAStop) {
+    std::vector<Spender> spenders;
+    for (int index = 0; index < kSpenders; ++index) spenders.push_back({newPlayer(kPurse)});
+    desk.reset();
+
+    for (const int signal : {SIGKILL, SIGKILL, SIGKILL, SIGTERM}) {
+        // With nothing else holding the database open, the next start has to recover it.
+        service.reset();
+        EXPECT_EQ(stopUnderLoad(database, spenders, signal), signal == SIGTERM ? 0 : -1);
+        restart();
+        for (Spender& spender : spenders) {
+            spender.client.url = service->url();
+            const auto spent = static_cast<int>(kPurse - balanceOf(spender.client));
+            EXPECT_GE(spent, spender.confirmed);
+            // A kill can fall between a commit and its reply.
+            EXPECT_LE(spent, spender.confirmed + (signal == SIGKILL ? 1 : 0));
+            spender.confirmed = spent;
+        }
+    }
+}
+
+TEST_P(Program, RunsTheOperatorsCommands) {
+    Client player = newPlayer();
+    const auto run = [&](const std::string& command, std::vector<std::string> options, const std::string& id = "1") {
+        options.insert(options.begin(), {SERVER_PROGRAM, command, "--db", database, "--player", id});
+        return ChildProcess(options).wait();
+    };
+    EXPECT_EQ(run("grant", {"--yb", "30"}), 0);
+    EXPECT_EQ(run("grant", {"--coins", "40"}), 0);
+    EXPECT_EQ(run("grant", {"--equip", "98"}), 0);
+    EXPECT_EQ(run("charge", {"--amount", "5"}), 0);
+    EXPECT_EQ(run("card", {"--kind", "permanent"}), 0);
+    EXPECT_NE(run("grant", {"--yb", "30"}, "2"), 0);
+    EXPECT_NE(run("grant", {"--yb", "1", "--coins", "1"}), 0);
+    EXPECT_NE(run("card", {"--kind", "gold"}), 0);
+
+    EXPECT_THAT(player.confirmed("getChargeGold"),
+                testing::ElementsAre(HasMembers(R"({"yb": 30})"), HasMembers(R"({"gp": 40})"),
+                                     HasMembers(R"({"productId": 102})")));
+    EXPECT_THAT(player.login(), HasMembers(R"({"yb": 30, "gold": 5, "tequan": 2})"));
+}
+
+TEST(Listening, BeyondLoopbackIsRefusedWithThePublishedConstant) {
+    const TempDir folder;
+    ChildProcess program({"env", "TOVRANE_SECRET_KEY=tovrane-local-play", SERVER_PROGRAM, "serve", "--db",
+                          folder / "db", "--port", "0", "--listen", "0.0.0.0"});
+    ASSERT_EQ(program.readLine(), "");
+    EXPECT_EQ(program.wait(), 1);
+}
+
+}  // namespace
+}  // namespace tovrane::server

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <gmock/gmock.h>
+
+#include "base/Clock.h"
+#include "base/TempDir.h"
+#include "server/Client.h"
+#include "server/Operator.h"
+#include "server/Service.h"
+#include "server/store/Sql.h"
+
+namespace tovrane::server {
+
+inline constexpr UnixTime kHour = 3600;
+
+/// A service on an empty database of its own, at eight in the morning. Each test runs on SQLite and on PostgreSQL.
+class OnEachDatabase : public testing::TestWithParam<Dialect> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Also puts `settings` into effect. Clients made before must be given the new URL.
+    void restart();
+
+    /// A player who is logged in and holds `yb`.
+    Client newPlayer(std::int64_t yb = 0);
+    static std::int64_t balanceOf(Client& player) { return player.login().at("yb"); }
+
+    void nextDay() { clock.set(startOfLocalDay(localDay(clock.now()) + 1) + 8 * kHour); }
+
+    /// Runs a statement behind the service's back.
+    void executeSql(const std::string& statement);
+    /// Runs one on the PostgreSQL server, from outside the test's database.
+    static void administer(const std::string& statement);
+
+    TempDir folder;
+    const std::string databaseName = "test_" + randomToken(8);
+    std::string database;
+    ManualClock clock{startOfLocalDay(20'800) + 8 * kHour};
+    Settings settings;
+    std::optional<Service> service;
+    std::optional<Operator> desk;
+
+private:
+    int players_ = 0;
+};
+
+#define TEST_ON_EACH_DATABASE(Suite)                                                       \
+    struct Suite : OnEachDatabase {};                                                      \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(Dialect::Sqlite, Dialect::Postgres), \
+                             [](const auto& test) { return test.param == Dialect::Sqlite ? "Sqlite" : "Postgres"; })
+
+/// Matches a JSON object that has at least these members.
+MATCHER_P(HasMembers, expected, "has " + std::string(expected)) {
+    const Json members = Json::parse(expected);
+    for (const auto& [key, value] : members.items()) {
+        if (memberOf(arg, key) != value) return false;
+    }
+    return true;
+}
+
+/// What the game uploads for `player`, who wears one item, with `extra` merged in.
+Json snapshotOf(const Client& player, const Json& extra);
+
+/// Runs `work(0)` to `work(count - 1)`, each on its own thread, starting together.
+void inParallel(int count, const std::function<void(int)>& work);
+
+}  // namespace tovrane::server
