@@ -84,6 +84,7 @@ void LoadingScene::tell(Node& page, int lines, double firstDelay, std::function<
 }
 
 void LoadingScene::showNameEntry() {
+    logging::info("the story is told: asking for a name");
     find("Image_2").hide();
     Node& entry = find("Image_3");
     entry.show();

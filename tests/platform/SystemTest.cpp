@@ -1,0 +1,84 @@
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "base/Failure.h"
+#include "base/SafeFile.h"
+#include "base/TempDir.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/net/CurlTransport.h"
+#include "platform/system/DesktopLoop.h"
+#include "platform/system/SettingsStore.h"
+#include "platform/system/WritableDirectory.h"
+
+namespace tovrane {
+namespace {
+
+TEST(ResourceFolders, TheFirstFolderWinsAndNoPathLeavesItsFolder) {
+    const TempDir root;
+    for (const char* folder : {"upd", "res"}) {
+        std::filesystem::create_directory(root / folder);
+        writeFileSafely(root / folder / "a.png", "");
+    }
+    writeFileSafely(root / "res/b.png", "");
+    writeFileSafely(root / "secret", "");
+    const ResourceFolders folders({root / "upd", root / "res"});
+
+    EXPECT_EQ(folders.find("a.png"), root / "upd/a.png");
+    EXPECT_EQ(folders.find("b.png"), root / "res/b.png");
+    const std::string unsafe[] = {"../secret", root / "secret", "", std::string("a.png\0x", 7), std::string(9000, 'a')};
+    for (const std::string& path : unsafe) EXPECT_FALSE(folders.find(path)) << path;
+}
+
+TEST(SettingsStore, KeepsValuesAndSurvivesADamagedFile) {
+    const TempDir folder;
+    SettingsStore(folder / "settings").setInteger("off", 1);
+    EXPECT_EQ(SettingsStore(folder / "settings").integer("off"), 1);
+
+    writeFileSafely(folder / "settings", "{\"off\":");
+    EXPECT_EQ(SettingsStore(folder / "settings").integer("off", 5), 5);
+    EXPECT_THROW(SettingsStore(folder / "nowhere/settings").setText("a", "b"), Failure);
+}
+
+TEST(WritableDirectory, HasOneHolderAtATimeAndOneIdentifierForEver) {
+    const TempDir folder;
+    std::string id;
+    {
+        const WritableDirectory first(folder / "a");
+        id = first.installationId();
+        EXPECT_THROW(WritableDirectory{folder / "a"}, Failure);
+    }
+    EXPECT_EQ(WritableDirectory(folder / "a").installationId(), id);
+    EXPECT_NE(WritableDirectory(folder / "b").installationId(), id);
+}
+
+TEST(CurlTransport, ReportsAFailureLaterAndSpeaksOnlyHttp) {
+    CurlTransport transport;
+    int failures = 0;
+    for (const char* url : {"http://127.0.0.1:1/", "file:///etc/passwd"}) {
+        transport.send({url}, [&](const HttpResponse& response) { failures += response.transportError.has_value(); });
+    }
+    EXPECT_EQ(failures, 0);
+    transport.finishAll();
+    EXPECT_EQ(failures, 2);
+}
+
+TEST(AudioDevice, PlaysWhatThereIsAndIsSilentWithoutAnOutput) {
+    const ResourceFolders resources({packagedResources()});
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    EXPECT_FALSE(openAudioDevice(resources)->playEffect("music/sound/button.mp3", false));
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto audio = openAudioDevice(resources);
+    audio->playMusic("music/bgm/login.mp3");
+    EXPECT_TRUE(audio->playEffect("music/sound/button.mp3", false));
+    EXPECT_FALSE(audio->playEffect("music/sound/missing.mp3", false));
+}
+
+TEST(Letterbox, KeepsTheWholeScreenInAnyWindow) {
+    EXPECT_EQ(letterbox({1920, 667}, {750, 1334}), Rect(772, 0, 375, 667));
+    EXPECT_EQ(letterbox({375, 1000}, {750, 1334}), Rect(0, 166, 375, 667));
+}
+
+}  // namespace
+}  // namespace tovrane

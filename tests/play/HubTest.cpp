@@ -1,0 +1,142 @@
+#include <nlohmann/json.hpp>
+
+#include "core/BattleFreeze.h"
+#include "core/Globals.h"
+#include "core/utility.h"
+#include "platform/widgets/Button.h"
+#include "support/PlayTest.h"
+
+namespace tovrane {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class HubTest : public PlayTest {
+protected:
+    HubTest() { play->hub(); }
+
+    bool isOpen(std::string_view button) {
+        return play->visible(button) && dynamic_cast<Button&>(play->control(button)).enabled();
+    }
+};
+
+TEST_F(HubTest, FeaturesOpenWithTheTowerRecord) {
+    const std::pair<const char*, int> locks[] = {
+        {"btn_ladder", 30}, {"btn_forge", 40}, {"btn_area", 50},     {"btn_ware", 60},     {"btn_extra", 100},
+        {"btn_qifu", 100},  {"btn_rank", 100}, {"btn_xiulian", 100}, {"btn_archive", 100},
+    };
+    for (const auto& [button, floor] : locks) {
+        for (const int record : {floor - 1, floor}) {
+            user().max_floor = record;
+            play->hub();
+            EXPECT_EQ(isOpen(button), record == floor) << button << " at " << record;
+        }
+    }
+
+    user().castle_clear_cnt = 1;
+    play->hub();
+    EXPECT_FALSE(isOpen("btn_chaos"));
+    user().extra_clear_cnt = 1;
+    play->hub();
+    EXPECT_TRUE(isOpen("btn_chaos"));
+    EXPECT_FALSE(play->visible("btn_pet"));
+}
+
+TEST_F(HubTest, EveryGrantIsPaidOnceAndSavedWhateverComesBeforeIt) {
+    network->rewrite("getChargeGold", [](Json& reply) {
+        reply["data"] =
+            Json::parse(R"([{"productId": 100, "gp": 300, "yb": 0}, {"productId": 103, "gp": "200", "yb": 10},
+                                        {"productId": 102, "gp": 9999, "yb": 1}, {"productId": 102, "gp": 1, "yb": 2},
+                                        {"productId": "101", "gp": 0, "yb": 20}, {"productId": 7, "gp": 5, "yb": 99}])");
+    });
+    play->wait(1.1);
+
+    const std::string gift = "GM回馈老玩家，获得装备【" + user().items.at(0)->name + "】";
+    EXPECT_THAT(play->tips(), ElementsAre("获得推荐奖励", "比武台奖励元宝 10", "比武台奖励铜币 200", gift, gift,
+                                          "回馈老玩家，赠送20元宝", "获得金币 +305"));
+    EXPECT_EQ(play->text("txt_yb"), "30");
+    EXPECT_EQ(saved().user.gold, 505);
+    EXPECT_EQ(saved().user.items.size(), 2);
+}
+
+TEST_F(HubTest, AGrantThatArrivesAfterTheHubIsGoneIsStillKept) {
+    staff.grantCoins(account().id, 1234);
+    network->hold("getChargeGold");
+    play->wait(1.1);
+    play->hub();
+
+    network->release();
+    EXPECT_EQ(play->text("txt_gold"), "1,234");
+    EXPECT_EQ(saved().user.gold, 1234);
+}
+
+TEST_F(HubTest, TheMonthCardPaysOnceAndCountsItsDaysOnceTheClockAnswers) {
+    staff.giveCard(account().id, server::Card::Month);
+    clock.advance(1.5 * kSecondsPerDay);
+    restart();
+    network->hold("syncTime");
+    play->hub();
+    EXPECT_THAT(play->tips(), Contains("获得特权金币奖励 +10000"));
+    EXPECT_EQ(saved().user.gold, 10000);
+    EXPECT_EQ(play->text("lbl_time"), "");
+    EXPECT_THAT(network->sent("getDailyTask"), IsEmpty());
+
+    network->release();
+    EXPECT_EQ(play->text("lbl_time"), "28天");
+    play->hub();
+    EXPECT_EQ(user().gold, 10000);
+}
+
+TEST_F(HubTest, TheDaysCountsAreVoidedOnlyByANewDay) {
+    user().addDailyTask(DailyTaskKind::Forge);
+    play->hub();
+    play->wait(301);
+    EXPECT_EQ(network->sent("syncTime").size(), 3);
+    EXPECT_EQ(user().daily_task.size(), 1);
+
+    play->background();
+    clock.advance(kSecondsPerDay);
+    play->foreground();
+    EXPECT_THAT(saved().user.daily_task, IsEmpty());
+    play->wait(1.1);
+    EXPECT_THAT(play->text("lbltime"), HasSubstr("2025-01-11 12:05:0"));
+
+    user().addDailyTask(DailyTaskKind::Forge);
+    play->hub();
+    EXPECT_EQ(user().daily_task.size(), 1);
+    EXPECT_EQ(network->sent("getDailyTask").size(), 1);
+}
+
+TEST_F(HubTest, AStoredFreezeIsJudgedOnlyByTheServersClock) {
+    battleFreeze::begin();
+    clock.advance(779.5);
+    restart();
+    network->drop("syncTime");
+    play->hub();
+    play->tap("btn_battle");
+    EXPECT_THAT(play->tips(), ElementsAre(testing::MatchesRegex("战斗检测异常，冻结操作倒计时1(19|20)秒")));
+}
+
+TEST_F(HubTest, NoRunStartsWithoutRoomForADrop) {
+    for (int i = 0; i < user().get_cnt_equipcell(); ++i) play->give(1);
+    play->tap("btn_battle");
+    EXPECT_THAT(play->tips(), ElementsAre("身上物品满了。"));
+}
+
+TEST_F(HubTest, AWatchedVideoPaysAndTheBackgroundSavesIt) {
+    bridge.phone = OperatingSystem::Android;
+    play->tap("gold");
+    EXPECT_THAT(bridge.calls, ElementsAre("AppActivity.openRewardAdView"));
+    EXPECT_EQ(user().gold, 0);
+
+    onRewardAdViewComplete("video");
+    EXPECT_EQ(play->text("txt_gold"), "1,500");
+    play->background();
+    EXPECT_EQ(saved().user.gold, 1500);
+}
+
+}  // namespace
+}  // namespace tovrane
