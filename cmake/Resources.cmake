@@ -1,10 +1,6 @@
 # The target `resources` bakes assets/ into res/, beside bin/. The bake decides for itself what is out of date.
 set(TOVRANE_RES_DIR ${PROJECT_BINARY_DIR}/res)
 set(bake ${PROJECT_SOURCE_DIR}/tools/bake)
-if(NOT EXISTS ${bake}/bake.js)
-    add_custom_target(resources)
-    return()
-endif()
 
 find_program(NODE node REQUIRED)
 find_program(NPM npm REQUIRED)

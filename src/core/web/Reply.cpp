@@ -10,6 +10,8 @@ namespace tovrane {
 
 namespace {
 
+/// Beyond this a double no longer counts in ones, and sums could overflow into a balance that cannot be saved.
+constexpr double kLargestAmount = 0x1p53;
 /// The year 10000.
 constexpr double kEndOfTime = 253402300800;
 
@@ -25,7 +27,7 @@ bool ReplyValue::isNull() const {
 
 double ReplyValue::number(std::string_view key) const {
     const std::optional<double> value = numberOf(at(key));
-    expect(value.has_value(), key, "a number");
+    expect(value && std::abs(*value) <= kLargestAmount, key, "a number");
     return *value;
 }
 
