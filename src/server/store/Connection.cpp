@@ -56,13 +56,16 @@ private:
     soci::statement statement_;
 };
 
+void runOnce(soci::session& session, std::string_view statement) {
+    Prepared(session, statement, {}, {}).run({});
+}
+
 void openSqlite(soci::session& session, const std::string& path) {
     // SOCI reads a quoted value up to the next quote, and has no way to escape one.
     if (path.empty() || path.find('"') != std::string::npos) throw DatabaseError("Not a usable database path: " + path);
     session.open(*soci::factory_sqlite3(), fmt::format("db=\"{}\" timeout={}", path, kDatabasePatience.count()));
-    std::string journalMode;
-    session << "PRAGMA journal_mode = WAL", soci::into(journalMode);
-    session << "PRAGMA synchronous = FULL";
+    runOnce(session, "PRAGMA journal_mode = WAL");
+    runOnce(session, "PRAGMA synchronous = FULL");
 }
 
 void openPostgres(soci::session& session, const std::string& url) {
@@ -70,9 +73,9 @@ void openPostgres(soci::session& session, const std::string& url) {
     session.open(*soci::factory_postgresql(),
                  fmt::format("{}{}connect_timeout={}&tcp_user_timeout={}", url,
                              url.find('?') == std::string::npos ? '?' : '&', kDatabasePatience.count(), milliseconds));
-    session << fmt::format(
-        "SET statement_timeout = {0}; SET idle_in_transaction_session_timeout = {0}; SET client_min_messages = error",
-        milliseconds);
+    runOnce(session, fmt::format("SET statement_timeout = {}", milliseconds));
+    runOnce(session, fmt::format("SET idle_in_transaction_session_timeout = {}", milliseconds));
+    runOnce(session, "SET client_min_messages = error");
 }
 
 /// One line for the log, without the bound values that SOCI's own message and PostgreSQL's details quote.

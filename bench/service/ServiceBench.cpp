@@ -1,0 +1,210 @@
+// Measures the web service, each figure beside its floor. Takes about a minute; needs wrk and nginx.
+// The exit status is 1 when a target is missed.
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <functional>
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include "base/Clock.h"
+#include "base/Signing.h"
+#include "base/TempDir.h"
+#include "server/Gateway.h"
+#include "server/store/Accounts.h"
+#include "server/store/Ladder.h"
+#include "server/store/Scores.h"
+#include "support/ChildProcess.h"
+
+namespace tovrane::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Each figure is the median of this many measurements, taken in turn with those of its floor.
+constexpr int kRounds = 3;
+constexpr auto kLoadTime = 2s;
+constexpr auto kReadTime = 500ms;
+constexpr int kLadderPositions = 3000;
+
+/// Gives operations a second.
+using Measurement = std::function<double()>;
+
+/// Prints one line of the report, and says whether the figure is at least half of its floor.
+bool compare(std::string_view work, const Measurement& measure, std::string_view floorName, const Measurement& floor) {
+    std::array<double, kRounds> figures{}, floors{};
+    for (int round = 0; round < kRounds; ++round) {
+        figures[round] = measure();
+        floors[round] = floor();
+    }
+    std::ranges::sort(figures);
+    std::ranges::sort(floors);
+    const double ratio = figures[kRounds / 2] / floors[kRounds / 2];
+    const bool isMet = ratio >= 0.5;
+    fmt::print("{:<30}{:>8.0f}/s   {:<20}{:>8.0f}/s   ratio {:.2f} (at least 0.5: {})\n", work, figures[kRounds / 2],
+               floorName, floors[kRounds / 2], ratio, isMet ? "met" : "MISSED");
+    std::fflush(stdout);
+    return isMet;
+}
+
+double rateOf(std::chrono::duration<double> time, const std::function<void()>& operation) {
+    const auto start = std::chrono::steady_clock::now();
+    std::chrono::duration<double> elapsed{};
+    double count = 0;
+    for (; elapsed < time; elapsed = std::chrono::steady_clock::now() - start, ++count) operation();
+    return count / elapsed.count();
+}
+
+std::string signedTarget(const std::string& query) {
+    return fmt::format("/cp.php?{}&key={}", query, getSecretKey(query));
+}
+
+std::string tokenOf(std::int64_t player) {
+    return fmt::format("token-{}", player);
+}
+
+/// Every player is rich, has a score and, as far as there are positions, holds the one of their own number.
+std::string populate(const std::filesystem::path& file, std::int64_t players) {
+    const std::string record = fmt::format(R"({{"uname":"{}"}})", std::string(1000, 'x'));
+    Database database(file);
+    Transaction sql(database, Access::Write);
+    for (std::int64_t id = 1; id <= players; ++id) {
+        createAccount(sql, sha256Hex(std::to_string(id)), sha256Hex(tokenOf(id)), std::to_string(id), 1);
+        keepBestScore(sql, "chaos0", {id, id * 7919 % 100'003, "player", 1, 1}, record, 1);
+        saveLadderRecord(sql, id, record);
+        if (id <= kLadderPositions) takeSeat(sql, {id, id, 0});
+    }
+    sql.execute("UPDATE accounts SET yb = 1000000000");
+    sql.commit();
+    return file;
+}
+
+Measurement load(const std::string& origin, const std::string& query, int connections) {
+    return [=] {
+        ChildProcess wrk({"wrk", "-t", std::to_string(std::min(connections, 2)), "-c", std::to_string(connections),
+                          "-d", std::to_string(kLoadTime.count()), "-H", "Cookie: session=" + tokenOf(1),
+                          origin + signedTarget(query)});
+        for (std::string line; !(line = wrk.readLine()).empty();) {
+            require(line.find("Non-2xx") == std::string::npos && line.find("Socket errors") == std::string::npos, line);
+            if (line.starts_with("Requests/sec:")) return std::stod(line.substr(line.find(':') + 1));
+        }
+        throw Failure("wrk gave no figure");
+    };
+}
+
+/// tovrane-server in a process of its own.
+struct Hosted {
+    explicit Hosted(const std::string& database) : process({SERVER_PROGRAM, "serve", "--db", database, "--port", "0"}) {
+        const std::string greeting = process.readLine();
+        origin = greeting.substr(greeting.find("http"));
+        origin.pop_back();
+    }
+
+    ChildProcess process;
+    std::string origin;
+};
+
+/// nginx with as many workers as the service has network threads, giving one fixed reply.
+class Nginx {
+public:
+    explicit Nginx(const TempDir& folder) : origin_(Hosted(folder / "port.db").origin) {
+        // It cannot choose a port, so it takes over the one that the system gave to a service just stopped.
+        std::ofstream(folder / "nginx.conf") << fmt::format(
+            R"(daemon off; worker_processes auto; pid nginx.pid; events {{ worker_connections 4096; }}
+               http {{ access_log off; keepalive_requests 100000000; default_type application/json;
+                       client_body_temp_path .; proxy_temp_path .; fastcgi_temp_path .; uwsgi_temp_path .; scgi_temp_path .;
+                       server {{ listen {} backlog=4096 reuseport; return 200 '{{"ret":1,"time":1800000000}}'; }} }})",
+            origin_.substr(origin_.rfind('/') + 1));
+        process_.emplace(
+            std::vector<std::string>{"/usr/sbin/nginx", "-p", folder.path(), "-c", "nginx.conf", "-e", "stderr"});
+    }
+    /// A kill would leave its workers running.
+    ~Nginx() { process_->stop(SIGTERM); }
+
+    const std::string& origin() const { return origin_; }
+
+private:
+    std::string origin_;
+    std::optional<ChildProcess> process_;
+};
+
+/// One prepared update after another, each its own synced transaction.
+double bareTransactions(const std::filesystem::path& file) {
+    sqlite3* opened = nullptr;
+    sqlite3_open(file.c_str(), &opened);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
+    sqlite3_exec(opened,
+                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+                 "CREATE TABLE IF NOT EXISTS purse AS SELECT 1000000000 AS yb",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* prepared = nullptr;
+    sqlite3_prepare_v2(opened, "UPDATE purse SET yb = yb - 1", -1, &prepared, nullptr);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> update(prepared, sqlite3_finalize);
+    return rateOf(kLoadTime, [&] { require(sqlite3_step(prepared) == SQLITE_DONE, "the bare update failed"); });
+}
+
+/// Without HTTP, whose fixed cost would hide a difference. The readers' opponents are players in either database.
+Measurement reads(Gateway& gateway, const std::string& action) {
+    constexpr int kFirstReader = 801;
+    constexpr int kReaders = 200;
+    return [&gateway, action] {
+        int turn = 0;
+        const auto read = [&] {
+            const int player = kFirstReader + turn++ % kReaders;
+            const Answer answer = gateway.answer({.target = signedTarget(fmt::format("act={}&u={}", action, player)),
+                                                  .cookies = "session=" + tokenOf(player)});
+            require(std::get<DeferredResponse>(answer)().body.starts_with(R"({"ret":1,)"), "a read was refused");
+        };
+        // A player's first ladder list of the day is also a write.
+        while (turn < kReaders) read();
+        return rateOf(kReadTime, read);
+    };
+}
+
+void allowManyConnections() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+bool measureAll() {
+    allowManyConnections();
+    const TempDir folder;
+    const std::string small = populate(folder / "small.db", 1'000);
+    const Hosted service(small);
+    const Nginx nginx(folder);
+    bool isMet = true;
+    for (const int connections : {64, 1000}) {
+        isMet &= compare(fmt::format("syncTime, {} connections", connections),
+                         load(service.origin, "act=syncTime", connections), "nginx",
+                         load(nginx.origin(), "act=syncTime", connections));
+    }
+    isMet &= compare("costyb, 64 connections", load(service.origin, "act=costyb&cost=1&u=1", 64), "bare SQLite",
+                     [&] { return bareTransactions(folder / "bare.db"); });
+
+    const SystemClock clock;
+    Gateway few(small, clock, {});
+    Gateway many(populate(folder / "large.db", 100'000), clock, {});
+    for (const auto& [work, action] :
+         {std::pair{"board read", "getRankByType1&r=chaos0"}, {"ladder read", "getLadderRank"}}) {
+        isMet &= compare(fmt::format("{}, 100,000 players", work), reads(many, action), "with 1,000 players",
+                         reads(few, action));
+    }
+    return isMet;
+}
+
+}  // namespace
+}  // namespace tovrane::server
+
+int main() {
+    try {
+        return tovrane::server::measureAll() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
