@@ -4,7 +4,9 @@
 
 #include "core/BaseScene.h"
 #include "core/dialogs/ChargeTipDialog.h"
+#include "core/dialogs/DlgBatchSell.h"
 #include "core/dialogs/DlgCommonTip.h"
+#include "core/dialogs/DlgUpEquipCell.h"
 #include "core/dialogs/LoadingHUD.h"
 
 namespace tovrane {
@@ -36,6 +38,22 @@ void UIManager::showCommonTip(std::function<void()> func, std::optional<std::str
     if (title) dialog->setTitle(std::move(*title));
     if (content) dialog->setContent(std::move(*content));
     if (nocancle) dialog->hideClose();
+    showDialog(dialog);
+}
+
+void UIManager::showSellMoreDialog(GameData& game) {
+    const auto dialog = std::make_shared<DlgBatchSell>();
+    dialog->init(game);
+    showDialog(dialog);
+}
+
+void UIManager::showBatchSellTip(std::function<void()> action) {
+    showDialog(std::make_shared<DlgBatchSellTip>(std::move(action)));
+}
+
+void UIManager::showUpEquipDialog(GameData& game) {
+    const auto dialog = std::make_shared<DlgUpEquipCell>();
+    dialog->init(game);
     showDialog(dialog);
 }
 

@@ -33,6 +33,11 @@ public:
     /// Offers the shop when coins are short. Premium currency is not for sale, so its shortage shows nothing.
     void showChargeTipDialog(Shortage tp = Shortage::Coins);
 
+    void showSellMoreDialog(GameData& game);
+    /// `action` runs on confirmation.
+    void showBatchSellTip(std::function<void()> action);
+    void showUpEquipDialog(GameData& game);
+
 private:
     WeakNode<LoadingHUD> loadingHUD_;
 };

@@ -18,13 +18,6 @@ constexpr Color kCyan{0, 255, 255};
 constexpr Color kViolet{102, 102, 187};
 constexpr Color kOrange{255, 153, 0};
 
-Color frameColorOf(const EquipItem& item) {
-    if (!item.runic.empty()) return kViolet;
-    if (!item.seal.empty()) return kGreen;
-    if (item.mix_num > 0) return kCyan;
-    return item.is_new ? kOrange : kWhite;
-}
-
 Color frameColorOf(const ItemRow& row) {
     constexpr std::array kByNumber{kYellow, kGreen, kCyan, kViolet, kOrange};
     return row.color >= 1 && row.color <= std::ssize(kByNumber) ? kByNumber[row.color - 1] : kWhite;
@@ -43,6 +36,11 @@ void ItemNode::init(ItemPtr info) {
     draw_canvas_line(*info_);
 }
 
+void ItemNode::vacate() {
+    itemNode().hide();
+    add<Vacancy>();
+}
+
 void ItemNode::draw_canvas_line(const EquipItem& item) {
     const Color frame = frameColorOf(item);
     find("img_kuang").setColor(frame);
@@ -56,6 +54,15 @@ BagItem::BagItem(const ItemRow& row, int num) {
     find("img_kuang").setColor(frameColorOf(row));
     find("lbl_num").setVisible(num > 1);
     setText("lbl_num", std::to_string(num));
+}
+
+Vacancy::Vacancy() : Sprite("ui/cell_empty.png") {}
+
+Color frameColorOf(const EquipItem& item) {
+    if (!item.runic.empty()) return kViolet;
+    if (!item.seal.empty()) return kGreen;
+    if (item.mix_num > 0) return kCyan;
+    return item.is_new ? kOrange : kWhite;
 }
 
 std::string iconOf(const EquipItem& item) {

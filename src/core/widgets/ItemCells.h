@@ -2,6 +2,7 @@
 
 #include "core/LayoutNode.h"
 #include "model/items/EquipItem.h"
+#include "platform/scene/Sprite.h"
 #include "tables/ItemRows.h"
 
 namespace tovrane {
@@ -37,6 +38,9 @@ public:
     /// After the item has changed.
     void refresh() { init(info_); }
 
+    /// Leaves a vacant cell in its place, so that its neighbours do not move.
+    void vacate();
+
     const ItemPtr& info() const { return info_; }
 
 private:
@@ -50,6 +54,15 @@ class BagItem : public Cell {
 public:
     BagItem(const ItemRow& row, int num);
 };
+
+/// A cell with nothing in it.
+class Vacancy : public Sprite {
+public:
+    Vacancy();
+};
+
+/// Tells runic, sealed, upgraded and new items from plain ones.
+Color frameColorOf(const EquipItem& item);
 
 /// The picture of an equipment item's icon. One that is not there, as another player's may not be, shows nothing.
 std::string iconOf(const EquipItem& item);

@@ -1,6 +1,7 @@
 #include "core/widgets/ItemGrid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/widgets/ListView.h"
@@ -9,35 +10,65 @@ namespace tovrane {
 
 void ItemGrid::show(const ItemList& items) {
     list_.clear();
-    for (const ItemPtr& item : items) append(item);
+    cells_.clear();
+    for (const ItemPtr& item : items) addCell(item);
+    fillOut();
 }
 
 ItemNode& ItemGrid::append(const ItemPtr& item) {
-    ItemNode& cell = list_.add<ItemNode>(item);
-    if (onTouch_) wireCell(cell, onTouch_);
+    ItemNode& cell = addCell(item);
+    fillOut();
     return cell;
 }
 
 void ItemGrid::remove(const ItemPtr& item) {
-    if (ItemNode* cell = cellOf(item)) cell->removeFromParent();
+    ItemNode* cell = cellOf(item);
+    if (!cell) return;
+    std::erase(cells_, cell);
+    cell->removeFromParent();
+    fillOut();
+}
+
+void ItemGrid::refresh(const ItemPtr& item) const {
+    if (ItemNode* cell = cellOf(item)) cell->refresh();
 }
 
 ItemNode* ItemGrid::cellOf(const ItemPtr& item) const {
-    for (const auto& child : list_.children()) {
-        auto& cell = static_cast<ItemNode&>(*child);
-        if (cell.info() == item) return &cell;
-    }
-    return nullptr;
+    const auto found = std::ranges::find(cells_, item, &ItemNode::info);
+    return found == cells_.end() ? nullptr : *found;
 }
 
 void ItemGrid::mark(const ItemList& chosen) const {
-    for (const auto& child : list_.children()) {
-        auto& cell = static_cast<ItemNode&>(*child);
-        std::ranges::count(chosen, cell.info()) > 0 ? cell.setBorder() : cell.removeBorder();
+    for (ItemNode* cell : cells_)
+        std::ranges::count(chosen, cell->info()) > 0 ? cell->setBorder() : cell->removeBorder();
+}
+
+ItemNode& ItemGrid::addCell(const ItemPtr& item) {
+    ItemNode& cell = list_.add<ItemNode>(item);
+    cells_.push_back(&cell);
+    if (onTouch_) wireCell(cell, onTouch_);
+    return cell;
+}
+
+void ItemGrid::fillOut() {
+    if (vacancies_ == Vacancies::Shown) showVacancies(list_);
+}
+
+void showVacancies(ListView& grid) {
+    // Their higher z keeps them behind the items in the list's order, also those that are added later.
+    constexpr int kAfterItems = 1;
+    while (grid.itemCount() > 0 && grid.children().back()->z() == kAfterItems)
+        grid.children().back()->removeFromParent();
+
+    const auto columns = static_cast<std::size_t>(grid.columns());
+    const auto rowsInView = static_cast<std::size_t>(std::ceil(grid.size().height / grid.cellSize().value().height));
+    while (grid.itemCount() < rowsInView * columns || grid.itemCount() % columns != 0) {
+        grid.addChild(std::make_shared<Vacancy>(), kAfterItems);
     }
 }
 
 void wireCell(ItemNode& cell, ItemGrid::CellHandler handler) {
+    cell.itemNode().setSwallowsTouches(true);
     cell.itemNode().onTouch([&cell, handler = std::move(handler)](const Touch& touch) { handler(cell, touch.phase); });
 }
 

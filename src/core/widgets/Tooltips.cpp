@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Utf8.h"
+#include "core/widgets/ItemDescription.h"
 #include "platform/scene/Stage.h"
 
 namespace tovrane {
@@ -48,8 +49,10 @@ void Tooltip::showBeside(const Node& target) {
     show();
 }
 
-GameEquipPopup::GameEquipPopup() : Tooltip("ccs/EquipTipNode.csb", "Image_1") {
+GameEquipPopup::GameEquipPopup()
+    : Tooltip("ccs/EquipTipNode.csb", "Image_1"), description_(find("node_text").add<ItemDescription>()) {
     setName("popup");
+    find("Image_1").onTap([this] { hide(); });
     onClick("btn_lock", [this] { setLocked(true); });
     onClick("btn_unlock", [this] { setLocked(false); });
 }
@@ -77,24 +80,22 @@ ItemGrid::CellHandler GameEquipPopup::whileTouched() {
 void GameEquipPopup::init(ItemPtr data, WeakNode<ItemNode> sender) {
     data_ = std::move(data);
     sender_ = std::move(sender);
-    setText("lbl_equip", data_->get_explain());
     setPicture("img_equip", iconOf(*data_));
+    find("img_frame").setColor(frameColorOf(*data_));
     find("btn_zhuti").setVisible(!data_->isMaterial());
     find("btn_lock").hide();
     find("btn_unlock").hide();
 }
 
 void GameEquipPopup::showGroup(Group group) {
-    constexpr Size kSmallest{300, 280};
-    // The icon has a column of its own beside the text.
-    constexpr float kBesideText = 130;
-    constexpr float kAroundText = 40;
-    constexpr float kButtonRow = 70;
+    constexpr float kLowest = 280;
+    constexpr float kBottomMargin = 22;
+    constexpr float kButtonRow = 80;
 
     for (const auto& [each, control] : kGroups) find(control).setVisible(each == group);
-    const Size text = find("lbl_equip").size();
-    resizeCard({std::max(kSmallest.width, text.width + kBesideText),
-                std::max(kSmallest.height, text.height + kAroundText + (group == Group::None ? 0 : kButtonRow))});
+    const float below = group == Group::None ? kBottomMargin : kButtonRow;
+    const float text = description_.describe(*data_, screenSize().height - below);
+    resizeCard({find("Image_1").size().width, std::max(kLowest, text + below)});
 }
 
 void GameEquipPopup::showUnAndLock() {
@@ -108,6 +109,7 @@ void GameEquipPopup::setLocked(bool locked) {
     data_->is_precious = locked;
     cell->refresh();
     showUnAndLock();
+    if (onLockChanged_) onLockChanged_();
 }
 
 ShopItemTip::ShopItemTip() : Tooltip("ccs/ShopItemTipNode.csb", "bg") {

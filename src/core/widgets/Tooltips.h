@@ -4,6 +4,8 @@
 
 namespace tovrane {
 
+class ItemDescription;
+
 /// A card that opens beside what was touched. It starts hidden, above its siblings; its origin is its lower-left
 /// corner.
 class Tooltip : public LayoutNode {
@@ -21,7 +23,8 @@ private:
     Node& background_;
 };
 
-/// The tooltip of a piece of equipment. Its owner wires the buttons of the groups; the lock is its own.
+/// The tooltip of a piece of equipment. Its owner wires the buttons of the groups; the lock is its own, and a
+/// tap anywhere else on it closes it.
 class GameEquipPopup : public Tooltip {
 public:
     /// The operations it offers: none, `node_juese`, `node_hecheng`, `node_forge` or `node_ware`.
@@ -37,6 +40,8 @@ public:
     ItemGrid::CellHandler whileTouched();
 
     const ItemPtr& data() const { return data_; }
+    /// Called once the item has been locked or unlocked and its cell redrawn.
+    void onLockChanged(std::function<void()> listener) { onLockChanged_ = std::move(listener); }
 
 private:
     void init(ItemPtr data, WeakNode<ItemNode> sender);
@@ -45,8 +50,10 @@ private:
     void showUnAndLock();
     void setLocked(bool locked);
 
+    ItemDescription& description_;
     ItemPtr data_;
     WeakNode<ItemNode> sender_;
+    std::function<void()> onLockChanged_;
 };
 
 /// The tooltip of a shop row or a consumable.

@@ -98,6 +98,10 @@ struct EquipItem {
 
     /// One line for each attribute that is not zero, then an empty line.
     std::string getProp() const;
+    /// Where it is worn, whether it takes both hands, and its tier.
+    std::vector<std::string> kindWords() const;
+    /// What it sells for and what it adds to the price of a merge.
+    std::vector<std::string> priceWords() const;
     /// The whole tooltip.
     std::string get_explain() const;
 };

@@ -48,29 +48,39 @@ constexpr Line kLines[] = {
     {"物品掉落率", &EquipItem::drop_up, Percent},
 };
 
-constexpr std::array<std::string_view, 6> kSlotLines{"武器\n", "盾牌\n", "上装\n", "下装\n", "配件\n", "材料\n"};
+constexpr std::array<std::string_view, 6> kSlotNames{"武器", "盾牌", "上装", "下装", "配件", "材料"};
 
 /// Cuts the description into rows of nine characters.
 constexpr int kDescriptionSplit = 8;
+
+std::string asLines(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& line : words) text += line + '\n';
+    return text;
+}
 
 std::string heading(const EquipItem& item) {
     std::string text = item.name;
     if (!item.seal.empty()) text += " [" + item.seal + "]\n";
     if (!item.runic.empty()) text += " 【" + item.runic + "】\n";
-    text += '\n';
-    if (const auto slot = static_cast<std::size_t>(item.pos); slot < kSlotLines.size()) text += kSlotLines[slot];
-    if (item.twohand) text += "双持\n";
-    if (!item.isMaterial()) text += "等级 " + numberText(item.rank) + '\n';
-    return text + '\n';
-}
-
-std::string priceLines(const EquipItem& item) {
-    if (item.perfect != 0 && !item.isImmortal()) return "";
-    const std::string mixPrice = item.isImmortal() ? "无法合成" : numberText(item.get_mix_price());
-    return "出售价格 " + numberText(item.get_sell_price()) + "\n合成费用 " + mixPrice + '\n';
+    return text + '\n' + asLines(item.kindWords()) + '\n';
 }
 
 }  // namespace
+
+std::vector<std::string> EquipItem::kindWords() const {
+    std::vector<std::string> words;
+    if (const auto slot = static_cast<std::size_t>(pos); slot < kSlotNames.size()) words.emplace_back(kSlotNames[slot]);
+    if (twohand) words.emplace_back("双持");
+    if (!isMaterial()) words.push_back("等级 " + numberText(rank));
+    return words;
+}
+
+std::vector<std::string> EquipItem::priceWords() const {
+    if (perfect != 0 && !isImmortal()) return {};
+    return {"出售价格 " + numberText(get_sell_price()),
+            "合成费用 " + (isImmortal() ? "无法合成" : numberText(get_mix_price()))};
+}
 
 std::string EquipItem::getProp() const {
     std::string text;
@@ -87,7 +97,7 @@ std::string EquipItem::getProp() const {
 
 std::string EquipItem::get_explain() const {
     return heading(*this) + getProp() + CutStringUTF8(desc, kDescriptionSplit, SubStringGetTotalIndex(desc)) + '\n' +
-           priceLines(*this);
+           asLines(priceWords());
 }
 
 }  // namespace tovrane

@@ -30,9 +30,11 @@ public:
     void setSpacing(double spacing);
     /// The gap before the first row and after the last.
     void setPadding(double padding);
+    std::optional<Size> cellSize() const { return cellSize_; }
     void setCellSize(Size size);
     /// Items to a row. A grid needs a cell size, or items of one size.
     void setColumns(int columns);
+    int columns() const { return columns_; }
 
     /// How far the start of the items has been scrolled out of view.
     float scrollOffset();

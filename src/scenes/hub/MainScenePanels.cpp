@@ -7,9 +7,15 @@
 #include "core/Globals.h"
 #include "core/TimeManager.h"
 #include "model/player/GameData.h"
+#include "model/rules/Inventory.h"
 #include "model/rules/Unlocks.h"
 #include "scenes/hub/MainScene.h"
 #include "screens/economy/GameSetting.h"
+#include "screens/growth/GameBag.h"
+#include "screens/growth/GameEnchant.h"
+#include "screens/growth/GameEquip.h"
+#include "screens/growth/GameForge.h"
+#include "screens/growth/GameWarehouse.h"
 
 namespace tovrane {
 
@@ -39,6 +45,14 @@ void MainScene::wirePanels() {
     layout_.onClick("btn_chaos", [this] { chooseArea(Area::Chaos); });
 
     // Equipment.
+    const auto initEquip =
+        openerUntil<GameEquip>(GameEvent::EVENT_FINISH_EQUIP, [this] { reset_item_isnew(game_.user); });
+    layout_.onClick("btn_equip", initEquip);
+    layout_.listen(GameEvent::EVENT_OPEN_EQUIP_VIEW, initEquip);
+    layout_.onClick("btn_forge", openerUntil<GameForge>(GameEvent::EVENT_FINISH_FORGE));
+    layout_.onClick("btn_qifu", openerUntil<GameEnchant>(GameEvent::EVENT_FINISH_WITCH));
+    layout_.onClick("btn_ware", openerUntil<GameWarehouse>(GameEvent::EVENT_FINISH_WAREHOUSE));
+    opens<GameBag>("btn_bag");
 
     // The hero.
 

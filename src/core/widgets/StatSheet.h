@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/scene/Node.h"
+
+namespace tovrane {
+
+/// Lines of the form "name value" as a striped table. Its origin is its lower-left corner.
+class StatSheet : public Node {
+public:
+    explicit StatSheet(std::string name) { setName(std::move(name)); }
+
+    /// Takes the whole width of `room`. Rows close up, and their type gets smaller, to stay within its height.
+    /// Empty lines are left out.
+    void showLines(std::string text, Size room);
+    std::optional<std::string> shownText() const override { return text_; }
+
+private:
+    void addRow(std::string_view line, Rect place, bool striped);
+
+    std::string text_;
+};
+
+}  // namespace tovrane

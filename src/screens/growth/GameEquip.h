@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/rules/Upgrading.h"
+#include "screens/growth/ItemPanel.h"
+
+namespace tovrane {
+
+class StatSheet;
+
+/// The equipment screen: wearing, selling and, in its second mode, merging the carried items.
+class GameEquip : public ItemPanel {
+public:
+    GameEquip();
+
+private:
+    enum class State { Equip, Hecheng };
+    /// The main item or the material.
+    using Role = ItemPtr MergePair::*;
+
+    void onInit() override;
+    void onTouchGridCell(ItemNode& cell) override;
+    void onLockChanged() override { showChoices(); }
+    void setState(State state);
+
+    void equip(const ItemPtr& item);
+    void takeOff(const ItemPtr& item);
+    void sell(const ItemPtr& item);
+    void showWorn();
+    void showStatBubble();
+
+    // Merging, in GameEquipMerging.cpp.
+    void chooseFreeRole(const ItemPtr& item);
+    void choose(Role role, const ItemPtr& item);
+    void dropChoice(const ItemPtr& item);
+    void onTouchChosenCell(ItemNode& cell);
+    void showChoices();
+    void onClickMix();
+
+    State state_ = State::Equip;
+    MergePair choices_;
+    StatSheet& heroStats_;
+};
+
+}  // namespace tovrane
