@@ -50,8 +50,8 @@ struct BankActivity {
 struct Settings {
     std::string notice =
         "欢迎来到Tovrane！\n"
-        "每天记得领取七日签到和新手大礼。\n"
-        "日常任务、成就和比武台都能获得元宝。\n"
+        "记得领取七日签到和新手大礼。\n"
+        "任务、成就和比武台都有元宝。\n"
         "福利码：TOVRANE\n";
     std::string welfareCode = "TOVRANE";
     Reward welfare = {.coins = 1000, .yb = 200};

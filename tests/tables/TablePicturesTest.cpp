@@ -19,6 +19,7 @@ std::multimap<std::string, std::string> namedPictures() {
     collect(tables.equip, &EquipRow::image, "image/icon/", ".png");
     collect(tables.item, &ItemRow::icon, "image/icon/", "");
     collect(tables.shop, &ShopRow::icon, "image/icon/", ".png");
+    collect(tables.headframe, &HeadFrameRow::icon, "image/head/", ".png");
     collect(tables.enemy, &EnemyRow::image, "image/monster/", ".png");
     return pictures;
 }

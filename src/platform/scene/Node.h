@@ -168,6 +168,7 @@ public:
     /// True at first. Either way, a list still scrolls under a finger that began on one of its items.
     void setSwallowsTouches(bool swallows) { traits_.swallowsTouches = swallows; }
     /// While it shows, no touch anywhere on the screen reaches what lies behind this node.
+    bool modal() const { return traits_.modal; }
     void setModal(bool modal) { traits_.modal = modal; }
 
     // Time. All of these wait until the node is in the scene, and end without another call when it leaves.
