@@ -1,0 +1,124 @@
+#include "screens/battle/DuelView.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/Globals.h"
+#include "core/animate/AnimateManager.h"
+#include "core/animate/LeafPlayers.h"
+#include "model/fighters/Duel.h"
+#include "model/player/GameData.h"
+#include "model/player/Server.h"
+#include "model/rules/RunResult.h"
+#include "platform/actions/Actions.h"
+#include "platform/scene/Stage.h"
+#include "screens/battle/Battle.h"
+
+namespace tovrane {
+namespace {
+
+constexpr double kFadeSeconds = 0.3;
+/// From the centre: far enough to be off the screen.
+constexpr double kBannerTravel = 800;
+constexpr Size kSheetMargins{90, 60};
+
+}  // namespace
+
+DuelView::DuelView()
+    : GamePanel("ccs/BattleNode.csb"),
+      chara_(find("chara").add<CharaFrame>()),
+      enemy_(find("enemy").add<EnemyFrame>()),
+      zoomback_(find<Sprite>("zoomback")) {
+    setOpacity(0);
+    find("btn_shuxing").onTouch([this](const Touch& touch) {
+        if (touch.phase == TouchPhase::Began) showAttributes();
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) find("tip_shuxing").hide();
+    });
+}
+
+void DuelView::onEnter() {
+    everyFrame([](double seconds) { mGameWorld->getAnimateManager().update(seconds); });
+}
+
+void DuelView::onExit() {
+    mGameWorld->getAnimateManager().removeAll();
+}
+
+void DuelView::prepareStage(std::string_view scenery) {
+    aborted_ = false;
+    zoomback_.setPicture(scenery);
+    zoomback_.setOpacity(kOpaque);
+    chara_.reset(game().user.image, game().user.name);
+    enemy_.gauge.setPercent(100);
+    enemy_.img.setOpacity(kOpaque);
+    enemy_.setOpacity(0);
+}
+
+void DuelView::fadeInAndStart() {
+    run(act::sequence({act::fadeIn(kFadeSeconds), act::call([this] { start(); })}));
+}
+
+void DuelView::start() {
+    const double speed = speed_rate_;
+    Node& banner = find("sp_start");
+    banner.setX(kBannerTravel);
+    banner.run(act::sequence({
+        act::show(),
+        act::moveBy(speed, {-kBannerTravel, 0}, Ease::ExponentialOut),
+        act::delay(0.5 * speed),
+        act::moveBy(speed, {-kBannerTravel, 0}, Ease::ExponentialIn),
+        act::hide(),
+        act::delay(0.1 * speed),
+        act::call([this, speed] { enemy_.run(act::fadeIn(kFadeSeconds * speed)); }),
+        act::delay(2 * kFadeSeconds * speed),
+        act::call([this] { proc(); }),
+    }));
+}
+
+void DuelView::proc() {
+    if (!allGenuine(game().user.equips)) return showTip("检测到装备数据异常");
+
+    Duel& duel = battle();
+    if (aborted_) duel.chara.set_hp(0);
+    if (duel.get_finished()) return duel.get_win() ? onWon() : onLost();
+
+    const auto script = Battle{chara_, enemy_}.script(duel.proc(context().random), speed_rate_);
+    script->addPlayer(call([this] { proc(); }));
+    play(script);
+}
+
+void DuelView::resume() {
+    aborted_ = false;
+    chara_.gauge.setPercent(battle().chara.hpPercent());
+    proc();
+}
+
+void DuelView::play(PlayerPtr script) {
+    mGameWorld->getAnimateManager().addPlayer("battle", std::move(script));
+}
+
+PlayerPtr DuelView::call(std::function<void()> callback) {
+    return make<CallbackPlayer>(whileAlive(std::move(callback)));
+}
+
+void DuelView::showAttributes() {
+    auto& text = find<Label>("lbl_shuxing");
+    text.setText(game().user.get_explain(context().tables, mGameWorld->getServer().xiulianLevel(), battle().chara.lv));
+
+    // It stands on its button; a long sheet moves down, and shrinks only if it would still not fit.
+    Node& sheet = find("img_shuxing");
+    const Size size{text.size().width + kSheetMargins.width, text.size().height + kSheetMargins.height};
+    sheet.setSize(size);
+    sheet.setScale(std::min(1.0F, screenSize().height / size.height));
+    sheet.setY(0);
+    sheet.setY(std::min(0.0F, screenSize().height - sheet.toWorld({0, size.height}).y));
+    find("tip_shuxing").show();
+}
+
+void addBattleBackdrop(Node& host, std::string_view picture) {
+    auto& backdrop = host.add<LayoutNode>("ccs/BattleBackdropNode.csb");
+    backdrop.setPicture("bg", picture);
+    backdrop.centerOnScreen();
+}
+
+}  // namespace tovrane
