@@ -8,6 +8,7 @@
 #include "platform/net/HttpTransport.h"
 #include "platform/system/Memory.h"
 #include "platform/system/WritableDirectory.h"
+#include "scenes/battle/BattleScene.h"
 #include "scenes/hub/MainScene.h"
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/login/LoginScene.h"
@@ -73,8 +74,8 @@ void MyApp::enterHub() {
     stage_->replaceScene(std::make_shared<MainScene>());
 }
 
-void MyApp::enterBattle(GameData&, Area, Difficulty) {
-    enterHub();
+void MyApp::enterBattle(GameData& game, Area extra, Difficulty mode) {
+    stage_->replaceScene(std::make_shared<BattleScene>(game, extra, mode));
 }
 
 }  // namespace tovrane

@@ -5,6 +5,7 @@
 #include "core/BaseScene.h"
 #include "core/dialogs/ChargeTipDialog.h"
 #include "core/dialogs/DlgBatchSell.h"
+#include "core/dialogs/DlgBattleEnter.h"
 #include "core/dialogs/DlgCommonTip.h"
 #include "core/dialogs/DlgUpEquipCell.h"
 #include "core/dialogs/LoadingHUD.h"
@@ -55,6 +56,10 @@ void UIManager::showUpEquipDialog(GameData& game) {
     const auto dialog = std::make_shared<DlgUpEquipCell>();
     dialog->init(game);
     showDialog(dialog);
+}
+
+void UIManager::showEnterBattleTip(GameData& game, Area extra, Difficulty mode) {
+    showDialog(std::make_shared<DlgBattleEnter>(game, extra, mode));
 }
 
 void UIManager::showChargeTipDialog(Shortage tp) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "model/Trial.h"
 #include "platform/scene/WeakNode.h"
 
 namespace tovrane {
@@ -29,6 +30,9 @@ public:
     /// `func` runs on confirmation. An absent title or content keeps the layout's.
     void showCommonTip(std::function<void()> func, std::optional<std::string> title = {},
                        std::optional<std::string> content = {}, bool nocancle = false);
+
+    /// Warns that nothing is worn, and lets the player start that run all the same.
+    void showEnterBattleTip(GameData& game, Area extra, Difficulty mode);
 
     /// Offers the shop when coins are short. Premium currency is not for sale, so its shortage shows nothing.
     void showChargeTipDialog(Shortage tp = Shortage::Coins);

@@ -16,6 +16,8 @@ namespace {
 
 constexpr double kLungeSeconds = 0.1;
 constexpr double kRecoilSeconds = 0.3;
+/// Fighters stand in a faint aura, which is no part of their silhouette.
+constexpr double kSolidAlpha = 0.7;
 
 Action actionFor(CharaAnimatePlayer::Key key, double time, double value) {
     using enum CharaAnimatePlayer::Key;
@@ -36,7 +38,7 @@ ClippingNode& addSilhouette(Node& target, const std::string& img, Color color) {
     const auto shape = std::make_shared<Sprite>(img);
     shape->setKeepsAspect(true);
     shape->setSize(target.size());
-    auto& silhouette = target.parent()->add<ClippingNode>(shape);
+    auto& silhouette = target.parent()->add<ClippingNode>(shape, kSolidAlpha);
     silhouette.add<ColorLayer>(Color{color.r, color.g, color.b}, target.size()).setAnchor(kAnchorCenter);
     silhouette.setOpacity(0);
     return silhouette;

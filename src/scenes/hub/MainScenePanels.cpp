@@ -10,6 +10,8 @@
 #include "model/rules/Inventory.h"
 #include "model/rules/Unlocks.h"
 #include "scenes/hub/MainScene.h"
+#include "screens/battle/BattleSelectMode.h"
+#include "screens/battle/ProtectPanel.h"
 #include "screens/economy/GameSetting.h"
 #include "screens/growth/GameBag.h"
 #include "screens/growth/GameEnchant.h"
@@ -66,7 +68,10 @@ void MainScene::wirePanels() {
 
 void MainScene::showShopDialog() {}
 
-void MainScene::openProtectPanel() {}
+void MainScene::openProtectPanel() {
+    if (auto* kept = tryFind<ProtectPanel>("protectpanel")) return kept->init(game_);
+    openPanel<ProtectPanel>(*this, game_).setName("protectpanel");
+}
 
 void MainScene::chooseArea(Area extra) {
     if (battleFreeze::awaitsClock()) {
@@ -75,6 +80,7 @@ void MainScene::chooseArea(Area extra) {
     }
     if (chechBattleExcept() > 0) return;
     if (!hasRoomForDrops(game_)) return showTip("身上物品满了。");
+    openPanel<BattleSelectMode>(*this, game_, extra);
 }
 
 double MainScene::chechBattleExcept() {

@@ -25,8 +25,8 @@ struct AilmentLook {
 
 /// In the order of `StatusEffect`.
 constexpr AilmentLook kStatusLooks[] = {
-    {kPoisonColor, "limp", "毒！"},          {{153, 153, 255}, "flinging", "晕眩！"},
-    {{255, 255, 153}, "beam02", "麻痹！"},   {{153, 0, 153}, "kick1", "失明！"},
+    {kPoisonColor, "limp", "毒！"},         {{153, 153, 255}, "flinging", "晕眩！"},
+    {{255, 255, 153}, "beam02", "麻痹！"},  {{153, 0, 153}, "kick1", "失明！"},
     {{0, 0, 153}, "powerdown04", "迟缓！"}, {{17, 17, 17}, "devil_laughing3", "恐惧！"},
 };
 

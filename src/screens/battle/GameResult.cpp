@@ -32,6 +32,7 @@ GameResult::GameResult() : PillPanel("ccs/ResultNode.csb") {
     for (const char* shop : {"btn_buy", "btn_buy1"}) onClick(shop, [] { fire(GameEvent::EVENT_SHOW_SHOP_DIALOG); });
     for (const char* back : {"win/btn_back", "return/btn_back"}) onClick(back, [this] { goToHub(); });
     onClick("btn_next", [this] { nextRun(); });
+    onClick("btn_sell", [this] { mUIManager->showSellMoreDialog(game()); });
 
     listen(GameEvent::EVENT_USE_RELIVEITEM, [this] { returnToRun(); });
     // Unlike the panel's own button, the dialog's leaves the player the drops.
