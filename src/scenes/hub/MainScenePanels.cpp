@@ -13,6 +13,7 @@
 #include "screens/battle/BattleSelectMode.h"
 #include "screens/battle/ProtectPanel.h"
 #include "screens/economy/GameSetting.h"
+#include "screens/economy/GameShop.h"
 #include "screens/growth/GameBag.h"
 #include "screens/growth/GameEnchant.h"
 #include "screens/growth/GameEquip.h"
@@ -66,7 +67,9 @@ void MainScene::wirePanels() {
     // Other players.
 }
 
-void MainScene::showShopDialog() {}
+void MainScene::showShopDialog() {
+    openPanel<GameShop>(*this, game_).setZ(kShopZ);
+}
 
 void MainScene::openProtectPanel() {
     if (auto* kept = tryFind<ProtectPanel>("protectpanel")) return kept->init(game_);
