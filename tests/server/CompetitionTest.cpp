@@ -181,16 +181,19 @@ TEST_P(Ladder, ANewcomerPushesTheBeatenPlayerOff) {
 TEST_P(Ladder, RacingWinnersEachKeepAPlace) {
     std::vector<Client> players;
     for (int index = 0; index < 4; ++index) climb(players.emplace_back(newPlayer()));
-    executeSql("UPDATE ladder SET place = player + 1");
-    for (Client& player : players) {
-        ASSERT_EQ(offersFor(player).back(), 1);
-        player.confirmed("fightLadder");
+    for (int round = 0; round < 20; ++round, nextDay()) {
+        executeSql("UPDATE ladder SET place = -player");
+        executeSql("UPDATE ladder SET place = player + 1");
+        for (Client& player : players) {
+            ASSERT_EQ(offersFor(player).back(), 1);
+            player.confirmed("fightLadder");
+        }
+        inParallel(4, [&](int index) { EXPECT_EQ(reportWin(players[index], 1).ret(), 1); });
+        std::set<int> positions;
+        for (Client& player : players) positions.insert(positionOf(player));
+        ASSERT_THAT(positions,
+                    testing::AllOf(testing::SizeIs(4), testing::Contains(1), testing::IsSubsetOf({1, 2, 3, 4, 5})));
     }
-    inParallel(4, [&](int index) { EXPECT_EQ(reportWin(players[index], 1).ret(), 1); });
-    std::set<int> positions;
-    for (Client& player : players) positions.insert(positionOf(player));
-    EXPECT_THAT(positions,
-                testing::AllOf(testing::SizeIs(4), testing::Contains(1), testing::IsSubsetOf({1, 2, 3, 4, 5})));
 }
 
 }  // namespace

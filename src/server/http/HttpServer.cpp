@@ -1,6 +1,5 @@
 #include "server/http/HttpServer.h"
 
-#include <array>
 #include <atomic>
 #include <optional>
 #include <thread>
@@ -19,6 +18,7 @@
 #include <boost/beast/http/string_body.hpp>
 #include <fmt/core.h>
 
+#include "base/Failure.h"
 #include "base/Log.h"
 
 namespace tovrane::server {
@@ -234,8 +234,14 @@ private:
     std::size_t nextLoop_ = 0;
 };
 
-HttpServer::HttpServer(const HttpOptions& options, Handler handler)
-    : listener_(std::make_unique<Listener>(options, std::move(handler))) {}
+HttpServer::HttpServer(const HttpOptions& options, Handler handler) {
+    try {
+        listener_ = std::make_unique<Listener>(options, std::move(handler));
+    } catch (const boost::system::system_error& error) {
+        throw Failure(
+            fmt::format("Cannot listen on {}, port {}: {}", options.address, options.port, error.code().message()));
+    }
+}
 
 HttpServer::~HttpServer() = default;
 
@@ -246,7 +252,10 @@ std::string HttpServer::url() const {
 }
 
 bool isLoopback(const std::string& address) {
-    return asio::ip::make_address(address).is_loopback();
+    error_code error;
+    const auto parsed = asio::ip::make_address(address, error);
+    require(!error, "Not an IP address: " + address);
+    return parsed.is_loopback();
 }
 
 }  // namespace tovrane::server
