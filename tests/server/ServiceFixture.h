@@ -48,10 +48,14 @@ private:
     int players_ = 0;
 };
 
+inline void PrintTo(Dialect dialect, std::ostream* out) {
+    *out << (dialect == Dialect::Sqlite ? "Sqlite" : "Postgres");
+}
+
 #define TEST_ON_EACH_DATABASE(Suite)                                                       \
     struct Suite : OnEachDatabase {};                                                      \
     INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(Dialect::Sqlite, Dialect::Postgres), \
-                             [](const auto& test) { return test.param == Dialect::Sqlite ? "Sqlite" : "Postgres"; })
+                             testing::PrintToStringParamName())
 
 /// Matches a JSON object that has at least these members.
 MATCHER_P(HasMembers, expected, "has " + std::string(expected)) {
