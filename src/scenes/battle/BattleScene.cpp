@@ -4,6 +4,7 @@
 #include "model/player/GameData.h"
 #include "screens/battle/DuelView.h"
 #include "screens/battle/GameMain.h"
+#include "screens/economy/GameShop.h"
 
 namespace tovrane {
 namespace {
@@ -45,6 +46,8 @@ void BattleScene::startRun() {
     main_.initBattle(extra_, mode_);
 }
 
-void BattleScene::showShopDialog() {}
+void BattleScene::showShopDialog() {
+    openPanel<GameShop>(*this, game_, ShopTab::Materials).setZ(kShopZ);
+}
 
 }  // namespace tovrane

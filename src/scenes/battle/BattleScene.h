@@ -18,6 +18,7 @@ private:
     void onExit() override;
 
     void startRun();
+    /// On the tab that sells the pills.
     void showShopDialog();
 
     GameData& game_;

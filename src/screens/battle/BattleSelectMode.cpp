@@ -37,7 +37,7 @@ void announce(const SweepResult& result) {
     for (const auto& [item, kept] : result.drops) {
         if (!kept) {
             showTip("身上物品满了。");
-        } else if (item->rank >= DlgSweepResult::kRareRank) {
+        } else if (DlgSweepResult::isRare(*item)) {
             showTip(fmt::format("恭喜你获得 {}级装备【{}】", numberText(item->rank), item->name));
         }
     }

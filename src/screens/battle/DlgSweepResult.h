@@ -1,17 +1,16 @@
 #pragma once
 
-#include "core/LayoutNode.h"
-#include "model/items/EquipItem.h"
+#include "core/dialogs/PrizeDialog.h"
 
 namespace tovrane {
 
 /// Shows the items that a sweep has kept.
-class DlgSweepResult : public LayoutNode {
+class DlgSweepResult : public PrizeDialog {
 public:
-    /// From this tier on, an item sparkles.
-    static constexpr int kRareRank = 5;
-
     explicit DlgSweepResult(const ItemList& items);
+
+    /// Whether the item sparkles here, and is worth a tip of its own.
+    static bool isRare(const EquipItem& item) { return item.rank >= kSparklingRank; }
 };
 
 }  // namespace tovrane

@@ -18,6 +18,7 @@ constexpr double kFlashSeconds = 0.5;
 constexpr double kTextSeconds = 2;
 constexpr double kPopSeconds = 0.25;
 constexpr double kPopFrom = 0.5;
+constexpr double kTextRise = 70;
 
 struct LetteringStyle {
     Color fill;
@@ -102,8 +103,10 @@ void FighterFrame::floatText(Label& label, std::string text, double scale, doubl
     label.stopActions();
     label.setText(std::move(text));
     label.setOpacity(kOpaque);
+    label.setY(0);
     label.setScale(scale * kPopFrom);
     label.run(act::scaleTo(kPopSeconds * speed, scale, Ease::BackOut));
+    label.run(act::moveBy(kTextSeconds * speed, {0, kTextRise}, Ease::ExponentialOut));
     label.run(act::fadeOut(kTextSeconds * speed));
 }
 
