@@ -104,6 +104,7 @@ void GameBattle::onEnemyDie() {
 void GameBattle::offerRetreat() {
     // The player decides with the next monster in sight.
     enemy_.img.setOpacity(kOpaque);
+    enemy_.gauge.setPercent(100);
     find("dlg_listen").show();
 }
 
