@@ -22,6 +22,7 @@ constexpr double kFadeSeconds = 1;
 
 void MsgManager::addNormalTips(std::string msg, const TipStyle& style) {
     if (observer_) observer_(msg);
+    msg.erase(msg.find_last_not_of('\n') + 1);
 
     Node& tip = BaseScene::running().tipLayer().add();
     Label& label = tip.add<Label>(std::move(msg), style.size, style.font);

@@ -1,11 +1,12 @@
 #include "core/widgets/DropDownList.h"
 
-#include "platform/scene/ColorLayer.h"
+#include "platform/scene/Sprite.h"
 
 namespace tovrane {
 
 namespace {
 
+// Tints of an option's picture.
 constexpr Color DROPDOWNLIST_NORMAL_COLOR{128, 128, 128};
 constexpr Color DROPDOWNLIST_SELECTED_COLOR{200, 200, 200};
 constexpr Color DROPDOWNLIST_HIGHLIGHT_COLOR{0, 0, 0};
@@ -26,7 +27,11 @@ void DropDownList::addLabel(const std::shared_ptr<Label>& label) {
     selectLabels_.push_back(label.get());
     const int index = static_cast<int>(selectLabels_.size());
 
-    auto& option = mainMenu_.add<ColorLayer>(DROPDOWNLIST_NORMAL_COLOR, size());
+    auto& option = mainMenu_.add<Sprite>("ui/option.png");
+    option.setSliced();
+    option.setSize(size());
+    option.setAnchor({});
+    option.setColor(DROPDOWNLIST_NORMAL_COLOR);
     option.setName("option");
     option.setTag(index);
     option.setY(size().height * static_cast<float>(index));

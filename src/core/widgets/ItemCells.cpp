@@ -29,6 +29,13 @@ Cell::Cell() : LayoutNode("ccs/ItemNode.csb"), itemNode_(find("item")) {
     itemNode_.setSwallowsTouches(false);
 }
 
+void Cell::tintFrame(Color color) {
+    find("img_kuang").setColor(color);
+    Node& glow = find("img_glow");
+    glow.setColor(color);
+    glow.setVisible(color != kWhite);
+}
+
 void ItemNode::init(ItemPtr info) {
     info_ = std::move(info);
     setPicture("img_item", iconOf(*info_));
@@ -43,7 +50,7 @@ void ItemNode::vacate() {
 
 void ItemNode::draw_canvas_line(const EquipItem& item) {
     const Color frame = frameColorOf(item);
-    find("img_kuang").setColor(frame);
+    tintFrame(frame);
     find("sp_new").setVisible(frame == kOrange);
     find("img_prec").setVisible(item.is_precious);
     setText("lbl_seal", item.seal.empty() ? item.runic : item.seal);
@@ -51,12 +58,17 @@ void ItemNode::draw_canvas_line(const EquipItem& item) {
 
 BagItem::BagItem(const ItemRow& row, int num) {
     setPicture("img_item", "image/icon/" + row.icon);
-    find("img_kuang").setColor(frameColorOf(row));
+    tintFrame(frameColorOf(row));
     find("lbl_num").setVisible(num > 1);
     setText("lbl_num", std::to_string(num));
 }
 
-Vacancy::Vacancy() : Sprite("ui/cell_empty.png") {}
+Vacancy::Vacancy(bool bought) : Sprite("ui/cell_empty.png") {
+    constexpr int kFaint = 80;
+    if (bought) return;
+    setOpacity(kFaint);
+    add<Sprite>("ui/lock.png").setPosition(size().center());
+}
 
 Color frameColorOf(const EquipItem& item) {
     if (!item.runic.empty()) return kViolet;

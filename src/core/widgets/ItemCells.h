@@ -24,6 +24,9 @@ public:
 protected:
     Cell();
 
+    /// Any colour but white also glows behind the icon.
+    void tintFrame(Color color);
+
 private:
     Node& itemNode_;
 };
@@ -58,7 +61,8 @@ public:
 /// A cell with nothing in it.
 class Vacancy : public Sprite {
 public:
-    Vacancy();
+    /// One that is not yet bought is faint and shows a lock.
+    explicit Vacancy(bool bought = true);
 };
 
 /// Tells runic, sealed, upgraded and new items from plain ones.

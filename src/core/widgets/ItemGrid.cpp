@@ -8,7 +8,8 @@
 
 namespace tovrane {
 
-void ItemGrid::show(const ItemList& items) {
+void ItemGrid::show(const ItemList& items, std::optional<int> capacity) {
+    capacity_ = capacity;
     list_.clear();
     cells_.clear();
     for (const ItemPtr& item : items) addCell(item);
@@ -51,10 +52,10 @@ ItemNode& ItemGrid::addCell(const ItemPtr& item) {
 }
 
 void ItemGrid::fillOut() {
-    if (vacancies_ == Vacancies::Shown) showVacancies(list_);
+    if (vacancies_ == Vacancies::Shown) showVacancies(list_, capacity_);
 }
 
-void showVacancies(ListView& grid) {
+void showVacancies(ListView& grid, std::optional<int> capacity) {
     // Their higher z keeps them behind the items in the list's order, also those that are added later.
     constexpr int kAfterItems = 1;
     while (grid.itemCount() > 0 && grid.children().back()->z() == kAfterItems)
@@ -63,7 +64,7 @@ void showVacancies(ListView& grid) {
     const auto columns = static_cast<std::size_t>(grid.columns());
     const auto rowsInView = static_cast<std::size_t>(std::ceil(grid.size().height / grid.cellSize().value().height));
     while (grid.itemCount() < rowsInView * columns || grid.itemCount() % columns != 0) {
-        grid.addChild(std::make_shared<Vacancy>(), kAfterItems);
+        grid.addChild(std::make_shared<Vacancy>(!capacity || std::cmp_less(grid.itemCount(), *capacity)), kAfterItems);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/widgets/ItemCells.h"
@@ -21,7 +22,8 @@ public:
     explicit ItemGrid(ListView& list, CellHandler onTouch = {}, Vacancies vacancies = Vacancies::Hidden)
         : list_(list), onTouch_(std::move(onTouch)), vacancies_(vacancies) {}
 
-    void show(const ItemList& items);
+    /// Vacant cells beyond `capacity` are shown as not yet bought.
+    void show(const ItemList& items, std::optional<int> capacity = {});
     ItemNode& append(const ItemPtr& item);
     /// The cells behind it move up.
     void remove(const ItemPtr& item);
@@ -42,12 +44,13 @@ private:
     ListView& list_;
     CellHandler onTouch_;
     Vacancies vacancies_;
+    std::optional<int> capacity_;
     /// The list owns them.
     std::vector<ItemNode*> cells_;
 };
 
 /// Ends a grid with as many vacant cells as complete its last row and the rows in view.
-void showVacancies(ListView& grid);
+void showVacancies(ListView& grid, std::optional<int> capacity);
 
 /// Sends a cell's touches to `handler`, and to nothing behind it but a list that scrolls.
 void wireCell(ItemNode& cell, ItemGrid::CellHandler handler);

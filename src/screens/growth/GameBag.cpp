@@ -36,7 +36,7 @@ void GameBag::onInit() {
     setText("lbl_item_num", fmt::format("{}/{}", list_.itemCount(), user.get_cnt_bagcell()));
     setText("lbl_upcost", numberText(user.get_price_bagcell()));
     find("empty_hint").setVisible(list_.itemCount() == 0);
-    showVacancies(list_);
+    showVacancies(list_, user.get_cnt_bagcell());
 }
 
 void GameBag::addCell(const ItemRow& row, int count) {

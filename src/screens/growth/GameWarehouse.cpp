@@ -61,7 +61,8 @@ void GameWarehouse::onRefreshList() {
     find("btn_upbag").setVisible(carried);
     find("node_equip").setVisible(carried);
     find("node_warehouse").setVisible(!carried);
-    grid().show(carried ? game().user.items : game().user.warehouses);
+    const UserData& user = game().user;
+    carried ? grid().show(user.items) : grid().show(user.warehouses, user.get_cnt_warehouse());
     showTabCount();
 }
 

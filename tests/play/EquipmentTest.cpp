@@ -1,0 +1,374 @@
+#include <fmt/core.h>
+
+#include "core/Globals.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Stage.h"
+#include "support/PlayTest.h"
+#include "support/TestItems.h"
+
+namespace tovrane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class EquipmentTest : public PlayTest {
+protected:
+    /// In a hub with every screen open.
+    EquipmentTest() {
+        play->hub();
+        user().max_floor = kTopFloor;
+        play->hub();
+        play->tips();
+    }
+
+    ItemPtr carry(const EquipItem& item) { return user().items.emplace_back(stamped(item)); }
+    void setCoins(double coins) { game().addGold(coins - user().gold); }
+
+    static std::string cell(int place) { return fmt::format("item_list/item[{}]", place); }
+    void tapTwice(const std::string& path) {
+        play->tap(path);
+        play->tap(path);
+    }
+    /// Opens a cell's tooltip and presses one of its buttons.
+    void operate(int place, const std::string& button) {
+        play->tap(cell(place));
+        play->tap("popup/" + button);
+    }
+    bool marked(int place) { return play->visible(cell(place) + "/img_select"); }
+    bool heard(const std::string& sound) const { return audio.lastEffect == "music/sound/" + sound + ".mp3"; }
+};
+
+TEST_F(EquipmentTest, WhatIsWornSurvivesARestartAndLosesItsBadge) {
+    const ItemPtr old = carry({.name = "a", .damage = 10, .is_new = true});
+    const ItemPtr better = carry({.name = "b", .damage = 20, .is_new = true});
+    fire(GameEvent::EVENT_OPEN_EQUIP_VIEW);
+    EXPECT_TRUE(play->visible(cell(1) + "/sp_new"));
+
+    play->tap(cell(1));
+    EXPECT_EQ(play->text("lbl_equip"), old->get_explain());
+    play->tap(cell(1));
+    EXPECT_TRUE(heard("sword_attack2"));
+    EXPECT_EQ(play->text("lbl_item_num"), "1/90");
+    operate(1, "btn_equip");
+    EXPECT_THAT(play->tips(), ElementsAre(old->getProp(), old->getProp(), better->getProp()));
+
+    play->press("btn_shuxing");
+    EXPECT_EQ(play->text("lbl_shuxing"), user().get_explain(context().tables, 0));
+    play->release();
+    EXPECT_FALSE(play->visible("tip_shuxing"));
+
+    play->tap("btn_back");
+    EXPECT_FALSE(play->visible("item_list"));
+    restart();
+    ASSERT_EQ(user().equips.size(), 1);
+    EXPECT_EQ(user().equips[0]->name, "b");
+    EXPECT_FALSE(user().equips[0]->is_new || user().items.at(0)->is_new);
+}
+
+TEST_F(EquipmentTest, AWornItemComesOffAtTheSecondTouchAndGoesToTheEnd) {
+    const ItemPtr spear = user().equips.emplace_back(stamped({.damage = 10, .twohand = true}));
+    carry({.pos = Slot::Shield});
+    carry({.pos = Slot::Material});
+    play->tap("btn_equip");
+    tapTwice(cell(1));
+    tapTwice(cell(2));
+    EXPECT_THAT(play->tips(), ElementsAre("装备双手武器时，无法装备盾牌。", "材料不能装备。"));
+
+    play->tap("img_equip1/item");
+    EXPECT_TRUE(play->visible("btn_lock"));
+    EXPECT_FALSE(play->visible("node_juese"));
+    play->tap("img_equip1/item");
+    EXPECT_THAT(play->tips(), ElementsAre(spear->getProp()));
+    EXPECT_FALSE(play->visible("img_equip1/item"));
+
+    tapTwice(cell(1));
+    play->tips();
+    tapTwice(cell(2));
+    EXPECT_THAT(play->tips(), ElementsAre("装备盾牌时，无法装备双手武器。"));
+}
+
+TEST_F(EquipmentTest, ALockedItemIsSoldOnlyAfterUnlocking) {
+    carry({.rank = 2});
+    play->tap("btn_equip");
+    operate(1, "btn_lock");
+    EXPECT_TRUE(play->visible(cell(1) + "/img_prec"));
+    play->tap("popup/btn_sell");
+    EXPECT_THAT(play->tips(), ElementsAre("锁定装备无法售卖，请先解锁"));
+
+    operate(1, "btn_unlock");
+    play->tap("popup/btn_sell");
+    EXPECT_THAT(play->tips(), ElementsAre("获得金币 11"));
+    EXPECT_EQ(play->text("lbl_gold"), "11");
+    EXPECT_TRUE(play->visible("empty_hint"));
+}
+
+TEST_F(EquipmentTest, DraggingTheGridActsOnNothingAndATapBesideTheItemsClosesTheTooltip) {
+    for (int i = 0; i < 60; ++i) carry({.damage = 1});
+    play->tap("btn_equip");
+    const Vec2 start = play->control(cell(19)).worldPosition();
+    play->press(cell(19));
+    play->dragTo(start + Vec2{0, 200});
+    play->release();
+    EXPECT_GT(play->control(cell(19)).worldPosition().y, start.y + 100);
+    EXPECT_THAT(user().equips, IsEmpty());
+
+    EXPECT_TRUE(play->visible("popup"));
+    play->tap("equip_bg");
+    EXPECT_FALSE(play->visible("popup"));
+}
+
+TEST_F(EquipmentTest, TheFullestTooltipStaysOnEveryScreenBesideItsCellAtFullSize) {
+    EquipItem loaded{.name = "神兵", .desc = "即使膝盖中箭也能挥舞的武器", .element = Element::Fire};
+    forEachItemField([&](const char*, auto member, auto rule) {
+        if constexpr (rule == FieldRule::Whole || rule == FieldRule::Real || rule == FieldRule::Either)
+            loaded.*member = 1;
+    });
+    for (const Size window : {Size{640, 960}, Size{750, 1334}, Size{1080, 2340}}) {
+        options.size = window;
+        restart();
+        play->hub();
+        for (int i = 0; i < 18; ++i) carry(loaded);
+        play->tap("btn_equip");
+        for (const int place : {3, 4, 13, 18}) {
+            play->tap(cell(place));
+            const Rect card = play->control("Image_1").worldBox();
+            const Rect screen = Rect({}, screenSize()).grown(1);
+            EXPECT_TRUE(screen.contains(card.origin()) && screen.contains({card.right(), card.top()}));
+            EXPECT_FALSE(card.contains(play->control(cell(place)).worldPosition()));
+            EXPECT_NEAR(play->control("popup").scale().x, 1, 0.01);
+            play->tap("Image_1");
+        }
+    }
+}
+
+TEST_F(EquipmentTest, AMergeShowsItsResultFirstAndIsPaidAtTheDiscount) {
+    const ItemPtr main = carry({.name = "a", .damage = 10});
+    carry({.name = "b", .armor = 20});
+    account().vipLevel = 5;
+    account().tequan = Privilege::MonthCard;
+    setCoins(45);
+    play->tap("btn_equip");
+    play->tap("btn_hecheng");
+    tapTwice(cell(1));
+    play->tap("btn_hecheng");
+    tapTwice(cell(2));
+    EXPECT_EQ(play->text("lbl_cost"), "50");
+    play->tap("btn_hecheng");
+    EXPECT_THAT(play->tips(), ElementsAre("请指定需要合成的物品。", "所持金不足。"));
+    EXPECT_TRUE(play->visible("btn_exchange"));
+    play->tap("btn_back");
+
+    play->tap("slot_result/item");
+    const std::string promised = play->text("lbl_equip");
+    play->tap("Image_1");
+    setCoins(50);
+    play->tap("btn_hecheng");
+    EXPECT_THAT(play->tips(), ElementsAre("消耗金币 -40(天枢令加成)(vip加成)"));
+    EXPECT_TRUE(heard("God_sword1"));
+    EXPECT_EQ(main->get_explain(), promised);
+    EXPECT_EQ(play->text("lbl_item_num"), "1/90");
+    EXPECT_EQ(play->text("lbl_cost"), "0");
+    EXPECT_FALSE(play->visible("img_hecheng/item") || play->visible(cell(2)));
+}
+
+TEST_F(EquipmentTest, MergeChoicesFollowTheirItems) {
+    carry({.name = "a"});
+    carry({.name = "b", .perfect = 1});
+    carry({.pos = Slot::Material});
+    play->tap("btn_equip");
+    play->tap("btn_hecheng");
+    tapTwice(cell(2));
+    EXPECT_THAT(play->tips(), ElementsAre("不朽装备无法合成"));
+
+    operate(1, "btn_zhuti");
+    play->tap(cell(1));
+    EXPECT_FALSE(play->visible("slot_main/item"));
+    tapTwice("slot_material/item");
+    EXPECT_FALSE(marked(1));
+
+    operate(3, "btn_lock");
+    EXPECT_FALSE(play->visible("btn_zhuti"));
+    play->tap(cell(3));
+    tapTwice(cell(1));
+    play->tap("btn_juese");
+    EXPECT_FALSE(marked(1));
+    operate(1, "btn_sell");
+    play->tap("btn_hecheng");
+    EXPECT_FALSE(play->visible("slot_main/item") || play->visible("slot_result/item"));
+    EXPECT_TRUE(marked(2));
+
+    operate(2, "btn_unlock");
+    EXPECT_TRUE(marked(2));
+    EXPECT_FALSE(play->visible("slot_material/img_prec"));
+    play->tap("Image_1");
+    play->tap("btn_sort");
+    EXPECT_FALSE(play->visible("img_hecheng/item"));
+}
+
+TEST_F(EquipmentTest, ATamperedItemCostsNothingAnywhere) {
+    carry({.name = "a", .damage = 10})->damage = 999;
+    carry({.name = "b"});
+    setCoins(1000);
+    for (const char* screen : {"btn_forge", "btn_qifu"}) {
+        play->tap(screen);
+        tapTwice(cell(1));
+        play->tap("btn_forge");
+        play->tap("btn_back");
+    }
+    play->tap("btn_equip");
+    play->tap("btn_hecheng");
+    tapTwice(cell(1));
+    tapTwice(cell(2));
+    play->tap("btn_hecheng");
+
+    EXPECT_EQ(play->tips(), std::vector<std::string>(3, "检测到装备数据异常"));
+    EXPECT_FALSE(heard("God_sword1"));
+    EXPECT_EQ(user().gold, 1000);
+    EXPECT_EQ(user().items.size(), 2);
+}
+
+TEST_F(EquipmentTest, BatchesAreSavedAsTheyAreSoldAndHigherGradesAskFirst) {
+    for (int i = 0; i < 33; ++i) carry({});
+    carry({.rank = 2});
+    play->tap("btn_equip");
+    play->tap("btn_sell");
+    play->tap("btn_sell");
+    EXPECT_EQ(saved().user.gold, 60);
+    for (int spared = 0; spared < 3; ++spared) play->tap(cell(1));
+    play->tap("btn_sell");
+    EXPECT_THAT(play->tips(), ElementsAre("获得金币 60", "当前没有要出售的物品。"));
+
+    play->tap("drop_down");
+    EXPECT_FALSE(play->visible("option[5]"));
+    play->tap("lbl_itemlv");
+    play->tap("option[1]");
+    EXPECT_EQ(play->text("lbl_gold"), "6");
+    play->tap("drop_down");
+    play->tap("option[2]");
+    EXPECT_EQ(play->text("drop_down"), "3级");
+    EXPECT_FALSE(play->visible("option"));
+
+    play->tap("btn_sell");
+    play->tap("btn_back");
+    EXPECT_EQ(user().items.size(), 4);
+    play->tap("btn_sell");
+    play->tap("btn_ok");
+    EXPECT_EQ(saved().user.gold, 77);
+    play->tap("btn_back");
+    EXPECT_EQ(play->text("lbl_item_num"), "0/90");
+
+    account().vipLevel = 12;
+    play->tap("btn_sell");
+    play->tap("drop_down");
+    play->tap("option[5]");
+    EXPECT_EQ(play->text("drop_down"), "6级");
+}
+
+TEST_F(EquipmentTest, MoreCellsAreBoughtWithCoins) {
+    setCoins(1500);
+    play->tap("btn_equip");
+    play->tap("btn_upbag");
+    play->tap("btn_ok");
+    EXPECT_EQ(play->text("lbl_item_num"), "0/96");
+    EXPECT_EQ(play->text("lbl_gold"), "500");
+
+    play->tap("btn_upbag");
+    EXPECT_EQ(play->text("lbl_gold"), "5,000");
+    play->tap("btn_ok");
+    EXPECT_THAT(play->tips(), ElementsAre("消耗金币 -1000", "所持金不足。"));
+    EXPECT_TRUE(play->visible("btn_exchange"));
+    EXPECT_FALSE(play->visible("btn_ok"));
+}
+
+TEST_F(EquipmentTest, TheWarehouseHoldsWhatItsLevelAllows) {
+    for (int i = 0; i < 102; ++i) carry({});
+    setCoins(1000);
+    play->tap("btn_ware");
+    for (int i = 0; i < 12; ++i) tapTwice(cell(1));
+    operate(1, "btn_save");
+    play->tap("btn_tab2");
+    EXPECT_EQ(play->text("lbl_item_num"), "12/12");
+    operate(1, "btn_qu");
+    tapTwice("btn_upware");
+    EXPECT_THAT(play->tips(), ElementsAre("不能继续保管。", "背包放不下了。", "消耗金币 -1000", "升级费用不足。"));
+
+    user().items.pop_back();
+    operate(2, "btn_qu");
+    EXPECT_EQ(play->text("lbl_item_num"), "11/18");
+    play->tap("btn_back");
+    EXPECT_EQ(saved().user.warehouses.size(), 11);
+    EXPECT_EQ(saved().user.items.size(), 90);
+}
+
+TEST_F(EquipmentTest, TheBagShowsStacksAndDescribesThemWhileTouched) {
+    game().addShopItem(1, 1);
+    game().addShopItem(kRegretPill, 7);
+    game().addBagCell(13);
+    setCoins(2e9);
+    play->tap("btn_bag");
+    EXPECT_FALSE(play->visible(cell(1) + "/lbl_num"));
+    EXPECT_EQ(play->text(cell(2) + "/lbl_num"), "7");
+    play->press(cell(1));
+    EXPECT_THAT(play->text("lbl_des"), testing::StartsWith("可以复活的玉环\n"));
+    play->release();
+    EXPECT_FALSE(play->visible("lbl_des"));
+
+    tapTwice("btn_upbag");
+    EXPECT_THAT(play->tips(), ElementsAre("消耗金币 -1000000000", "不能继续升级。"));
+    EXPECT_EQ(play->text("lbl_item_num"), "2/96");
+}
+
+TEST_F(EquipmentTest, TheForgeOffersWornItemsFirstAndShowsTheResultBeforehand) {
+    const ItemPtr worn = user().equips.emplace_back(stamped({.damage = 100}));
+    carry({.perfect = 1});
+    carry({.pos = Slot::Material});
+    setCoins(1026);
+    play->tap("btn_forge");
+    tapTwice(cell(1));
+    tapTwice(cell(2));
+    tapTwice(cell(3));
+    play->tap("btn_forge");
+    EXPECT_THAT(play->tips(), ElementsAre("不朽装备无法锻造", "材料无法锻造", "请选择要锻造的物品。"));
+
+    operate(1, "btn_forge");
+    EXPECT_EQ(play->text("lbl_cost"), "26");
+    play->tap("img_mixt/item");
+    EXPECT_THAT(play->text("lbl_equip"), HasSubstr("伤害 110\n"));
+    EXPECT_EQ(worn->damage, 100);
+    play->tap("Image_1");
+    play->tap("btn_forge");
+    EXPECT_FALSE(marked(1) || play->visible("img_mixt/item"));
+
+    play->tap("btn_upforge");
+    EXPECT_EQ(play->text("lbl_expand"), "11");
+    tapTwice(cell(1));
+    play->tap("btn_forge");
+    EXPECT_THAT(play->tips(), ElementsAre("消耗金币 -26", "锻造升级到2级,消耗金币 -1000", "锻造费用不足。"));
+    tapTwice("btn_back");
+    EXPECT_EQ(saved().user.equips.at(0)->damage, 110);
+}
+
+TEST_F(EquipmentTest, ABlessingShowsTheFullPriceAndTakesTheReducedOne) {
+    carry({.damage = 10});
+    account().tequan = Privilege::Both;
+    setCoins(15);
+    play->tap("btn_qifu");
+    operate(1, "btn_forge");
+    play->tap("img_mixf/item");
+    EXPECT_TRUE(heard("sword_attack2"));
+    EXPECT_EQ(play->text("lbl_cost"), "0");
+
+    tapTwice(cell(1));
+    EXPECT_EQ(play->text("lbl_cost"), "15");
+    play->tap("btn_forge");
+    play->tap("btn_upforge");
+    EXPECT_THAT(play->tips(), ElementsAre("消耗金币 -11(双令加成)", "升级费用不足。"));
+    tapTwice("btn_back");
+    EXPECT_EQ(saved().user.gold, 4);
+    EXPECT_EQ(saved().user.items.at(0)->mix_num, 1);
+}
+
+}  // namespace
+}  // namespace tovrane
