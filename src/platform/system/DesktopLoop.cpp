@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "base/Failure.h"
+#include "base/Log.h"
 #include "platform/scene/Stage.h"
 #include "platform/system/Application.h"
 #include "platform/system/Window.h"
@@ -21,6 +22,8 @@ namespace {
 using FrameClock = std::chrono::steady_clock;
 
 constexpr auto kFrameTime = std::chrono::microseconds(1'000'000 / 60);
+/// After the process was stopped for long, timers should not fire once for every interval that it missed.
+constexpr double kLongestFrameSeconds = 2;
 constexpr auto kBackgroundNap = std::chrono::milliseconds(100);
 
 using SdlText = std::unique_ptr<char, decltype([](char* text) { SDL_free(text); })>;
@@ -37,6 +40,8 @@ public:
     ~DesktopLoop() { stage_.setTextFocusHook({}); }
 
     void run() {
+        runFrame();
+        logging::info("the first frame is on screen");
         while (!closed_ && !application_.wantsToQuit()) {
             for (SDL_Event event; SDL_PollEvent(&event) != 0;) guarded([&] { handle(event); });
             application_.poll();
@@ -47,7 +52,8 @@ public:
 private:
     void runFrame() {
         const FrameClock::time_point start = FrameClock::now();
-        stage_.update(std::chrono::duration<double>(start - std::exchange(lastFrame_, start)).count());
+        const std::chrono::duration<double> elapsed = start - std::exchange(lastFrame_, start);
+        stage_.update(std::min(elapsed.count(), kLongestFrameSeconds));
         guarded([this] { stage_.draw(); });
         window_.present();
         // Aiming at a running deadline keeps oversleeping from slowing the game down.
