@@ -122,16 +122,7 @@ const cells = () => [
     ),
     line(notched(83, 83, 7), "#fff", 1, 0.35),
   ),
-  part(
-    "option",
-    48,
-    40,
-    path(
-      notched(46, 38, 4),
-      linear(["#5aa0e0", "#2c5898"]),
-      stroke("#ffe9b0", 2),
-    ),
-  ),
+  part("option", 48, 40, path(notched(46, 38, 4), linear(["#5aa0e0", "#2c5898"]), stroke("#ffe9b0", 2))),
   part(
     "cell_empty",
     95,
