@@ -81,6 +81,13 @@ void Resources::loadSheetInBackground(std::string_view basePath, std::function<v
         {std::string(basePath), std::async(std::launch::async, sheetReader(basePath)), std::move(done)});
 }
 
+void Resources::loadPictureInBackground(std::string_view name) {
+    const auto file = picture(name).file;
+    if (!file || !textures_.inUse()) return;
+    const auto decode = [file] { return SpriteSheet{.file = file, .pixels = decodeImage(file->path)}; };
+    pendingSheets_.push_back({std::string(name), std::async(std::launch::async, decode), {}});
+}
+
 void Resources::completeOldestSheet() {
     PendingSheet pending = std::move(pendingSheets_.front());
     pendingSheets_.erase(pendingSheets_.begin());

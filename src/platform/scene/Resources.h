@@ -43,6 +43,8 @@ public:
     void loadSheet(std::string_view basePath);
     /// `done` is called during a later frame, also when the sheet is missing; sheets complete in the order asked.
     void loadSheetInBackground(std::string_view basePath, std::function<void()> done);
+    /// Spares the frame that first draws a large picture the work of decoding it. Queues with the sheets.
+    void loadPictureInBackground(std::string_view name);
     /// Waits for every sheet being loaded and calls the completions.
     void finishLoading();
     /// Calls the completions of the sheets that are ready. The stage does this every frame.

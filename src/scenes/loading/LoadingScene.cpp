@@ -23,6 +23,9 @@ constexpr double kSecondsPerLine = 1.5;
 constexpr int kFirstPageLines = 5;
 constexpr int kSecondPageLines = 8;
 
+/// The large pictures of the equipment screen, which the player opens after nearly every run.
+constexpr std::string_view kPicturesAhead[] = {"ui/backdrop/calm.jpg", "ui/panel_page.png"};
+
 }  // namespace
 
 LoadingScene::LoadingScene()
@@ -33,6 +36,7 @@ LoadingScene::LoadingScene()
 
 void LoadingScene::onEnter() {
     game_.lasttime = now();
+    for (const std::string_view picture : kPicturesAhead) Stage::current().resources().loadPictureInBackground(picture);
     for (const CachedAnimation& animation : kCachedAnimations) {
         Stage::current().resources().loadSheetInBackground(animation.sheet, whileAlive([this] { ++loaded_; }));
     }
