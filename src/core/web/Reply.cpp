@@ -53,6 +53,16 @@ std::vector<ReplyValue> ReplyValue::list(std::string_view key) const {
     return {at(key).begin(), at(key).end()};
 }
 
+bool ReplyValue::flag(std::string_view key) const {
+    expect(at(key).is_boolean(), key, "true or false");
+    return at(key).get<bool>();
+}
+
+bool ReplyValue::isEmpty(std::string_view key) const {
+    expect(at(key).is_structured(), key, "an object or a list");
+    return at(key).empty();
+}
+
 bool Reply::is(int ret) const {
     return body_["ret"].json() == ret;
 }

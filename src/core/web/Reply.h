@@ -34,6 +34,9 @@ public:
     UnixTime time(std::string_view key = {}) const;
     std::string text(std::string_view key = {}) const;
     std::vector<ReplyValue> list(std::string_view key = {}) const;
+    bool flag(std::string_view key = {}) const;
+    /// Whether an object or a list has no members.
+    bool isEmpty(std::string_view key = {}) const;
 
     const Json& json() const { return *json_; }
 

@@ -8,6 +8,7 @@
 #include "core/web/WebService.h"
 #include "model/player/GameData.h"
 #include "model/rules/Grants.h"
+#include "screens/economy/DailyTask.h"
 
 namespace tovrane {
 
@@ -58,13 +59,7 @@ void refreshDailyTask(GameData& game) {
     const TimeManager& clock = mGameWorld->getTimeManager();
     const std::optional<DailyRecord>& record = mSerData->data.daily_task;
     if (!record || !clock.isSynchronised() || localDay(record->ts) == localDay(clock.serverSeconds())) return;
-
-    web().get("getDailyTask", {}, [&game](const Reply& reply) {
-        const auto today = DailyRecord::fromJson(reply.data().json());
-        if (!reply.ok() || !today) return;
-        mSerData->data.daily_task = today;
-        if (beginNewDay(game, mSerData->data)) game.save();
-    });
+    requestGetDailyTask(game);
 }
 
 }  // namespace tovrane

@@ -12,8 +12,13 @@
 #include "scenes/hub/MainScene.h"
 #include "screens/battle/BattleSelectMode.h"
 #include "screens/battle/ProtectPanel.h"
+#include "screens/economy/Achievement.h"
+#include "screens/economy/DailyTask.h"
+#include "screens/economy/GameBank.h"
+#include "screens/economy/GameLottery.h"
 #include "screens/economy/GameSetting.h"
 #include "screens/economy/GameShop.h"
+#include "screens/economy/GameVip.h"
 #include "screens/growth/GameBag.h"
 #include "screens/growth/GameEnchant.h"
 #include "screens/growth/GameEquip.h"
@@ -60,6 +65,11 @@ void MainScene::wirePanels() {
     // The hero.
 
     // Spending and rewards.
+    opens<Achievement>("btn_chengji");
+    opens<DailyTask>("btn_renwu");
+    opens<GameVip>("btn_vip");
+    opens<GameLottery>("btn_lottery");
+    opens<GameBank>("btn_bank");
     opens<GameSetting>("btn_setting");
     layout_.onClick("btn_shop", [this] { showShopDialog(); });
     layout_.listen(GameEvent::EVENT_SHOW_SHOP_DIALOG, [this] { showShopDialog(); });

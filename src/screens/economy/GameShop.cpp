@@ -43,6 +43,7 @@ GameShop::GameShop(ShopTab sel)
 void GameShop::onRefreshList() {
     for (const auto& [tab, button, word] : kTabs)
         setPicture(button, fmt::format("ccs/res/shop/{}-{}.png", word, tab == selected_ ? "big" : "small"));
+    find("img_hoard").setVisible(selected_ == ShopTab::Coins);
 
     auto& list = find<ListView>("list");
     list.clear();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/LayoutNode.h"
+#include "model/rules/Achievements.h"
+
+namespace tovrane {
+
+/// The row of one achievement: its next step, and the button that claims it.
+class AchieveItem : public LayoutNode {
+public:
+    struct Subject {
+        AchievementType type;
+        std::string_view caption;  ///< What is counted.
+        std::string_view unit;
+    };
+
+    AchieveItem(const Subject& subject, GameData& game);
+
+private:
+    void onRefresh();
+    void fetchAward(const AchievementRow& step);
+    void requestAddAchieveYb(const AchievementRow& step);
+
+    Subject subject_;
+    GameData& game_;
+};
+
+}  // namespace tovrane
