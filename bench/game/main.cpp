@@ -1,4 +1,4 @@
-// Measures the real game, drawn by the software renderer on one thread. The exit status is 1 when a target is missed.
+// Measures the real game, drawn by the software renderer. The exit status is 1 when a target is missed.
 
 #include <array>
 #include <cstdlib>
@@ -38,10 +38,10 @@ double residentMb() {
     return static_cast<double>(residentBytes()) / (1 << 20);
 }
 
-/// A veteran with 300 items on the hub. Whatever is measured once is measured the first time it happens.
+/// A veteran with 300 items on the hub.
 class GameBench {
 public:
-    GameBench() {
+    explicit GameBench(Report& report) : report_(report) {
         draw();
         play_.hub();
         makeVeteran(game(), context(), kItems);
@@ -53,15 +53,25 @@ public:
         bare_.emplace(CONFIG_SCREEN_WIDTH, CONFIG_SCREEN_HEIGHT);
     }
 
-    bool run() {
+    /// Each is timed the first time it happens, when nothing of it is cached.
+    void measureResponses() {
+        checkTap("opening the equipment screen, 300 items", "btn_equip");
+        checkTap("the first tooltip", "item_list/item");
+        play_.hub();
+        play_.tap("btn_battle");
+        draw();
+        checkTap("a sweep, with its request, save and result", "btn_sweep");
+    }
+
+    void measureSteadyWork() {
         compareFrames("a frame of the hub");
-        measureEquipmentScreen();
+        play_.tap("btn_equip");
+        compareFrames("a frame of the equipment screen, 300 items");
+        play_.hub();
         measureSave();
-        measureSweep();
         measureRuns();
         measurePanels();
         report_.check("memory after all of this", residentMb(), kMemoryLimitMb, "MB");
-        return report_.allMet();
     }
 
 private:
@@ -90,13 +100,6 @@ private:
         report_.check(name, milliseconds, kThreeFramesMs, "ms");
     }
 
-    void measureEquipmentScreen() {
-        checkTap("opening the equipment screen, 300 items", "btn_equip");
-        compareFrames("a frame of the equipment screen, 300 items");
-        checkTap("the first tooltip", "item_list/item");
-        play_.hub();
-    }
-
     void measureSave() {
         const Json tree = serialize(game());
         const auto bareSave = [&] {
@@ -104,13 +107,6 @@ private:
         };
         report_.compare(
             "a save of 300 items", [] { game().save(); }, "the bare libraries", bareSave, 2);
-    }
-
-    void measureSweep() {
-        play_.tap("btn_battle");
-        draw();
-        checkTap("a sweep, with its request, save and result", "btn_sweep");
-        play_.hub();
     }
 
     void measureRuns() {
@@ -169,7 +165,7 @@ private:
         report_.check(name, residentMb() - before, kFlatMb, "MB");
     }
 
-    Report report_;
+    Report& report_;
     TempDir folder_;
     ManualClock clock_{SystemClock().now()};
     SeededRandom random_{1};
@@ -186,7 +182,14 @@ private:
 int main() {
     using namespace tovrane;
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    setenv("LP_NUM_THREADS", "0", 1);
     logging::setLevel(logging::Level::Warning);
-    return runProgram([] { require(GameBench().run(), "a target was missed"); });
+    return runProgram([] {
+        Report report;
+        fmt::print("With the renderer's usual threads:\n");
+        GameBench(report).measureResponses();
+        fmt::print("With the renderer on one thread:\n");
+        setenv("LP_NUM_THREADS", "0", 1);
+        GameBench(report).measureSteadyWork();
+        require(report.allMet(), "a target was missed");
+    });
 }

@@ -90,5 +90,14 @@ TEST(Listening, BeyondLoopbackIsRefusedWithThePublishedConstant) {
     EXPECT_EQ(program.wait(), 1);
 }
 
+TEST(Starting, AMalformedDatabaseUrlIsNotQuoted) {
+    try {
+        Service service({.database = "postgresql://keeper:hunter2@[::1/game"});
+        FAIL() << "the service started";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(std::string_view(error.what()).find("hunter2"), std::string_view::npos) << error.what();
+    }
+}
+
 }  // namespace
 }  // namespace tovrane::server

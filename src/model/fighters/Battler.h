@@ -23,6 +23,9 @@ struct Acupoint {
     int type = 0;  ///< The stat it raises: 1 max HP, 2 damage, 3 hit, 4 avoid, 5 speed, 6 armour.
 
     bool operator==(const Acupoint&) const = default;
+
+    /// Whether the game has this kind and this many steps of it.
+    bool exists() const;
 };
 
 /// A fighter. It stores no battle value: each getter works from the items, the level and the statuses of the moment.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/fighters/Battler.h"
+#include "tables/GameTemplate.h"
 
 namespace tovrane {
 namespace {
@@ -125,6 +126,11 @@ double Battler::get_counter() const {
 
 double Battler::get_crit_red() const {
     return atLeastZero(sum(&EquipItem::crit_red));
+}
+
+bool Acupoint::exists() const {
+    const auto steps = gamedata::getIndexedData(gamedata::data().acupointData, type);
+    return !steps.empty() && lv >= 0 && lv <= std::ssize(steps);
 }
 
 }  // namespace tovrane

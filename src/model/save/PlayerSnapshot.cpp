@@ -23,11 +23,6 @@ bool canBeWornTogether(const ItemList& items) {
         items, [&](const ItemPtr& item) { return !item->isMaterial() && taken.insert(item->pos).second; });
 }
 
-bool exists(const Acupoint& acupoint) {
-    const auto steps = gamedata::getIndexedData(gamedata::data().acupointData, acupoint.type);
-    return !steps.empty() && acupoint.lv >= 0 && acupoint.lv <= std::ssize(steps);
-}
-
 }  // namespace
 
 PlayerSnapshot PlayerSnapshot::forScoreBoard(std::int64_t uid, const UserData& user, const ItemList& worn,
@@ -50,7 +45,7 @@ bool PlayerSnapshot::isPlayable() const {
     const int cultivation = xiulianLv.value_or(0);
     return tables.hero.find(charId) && (cultivation == 0 || tables.lightattribute.find(cultivation)) &&
            canBeWornTogether(equips) &&
-           (!xuewei || (xuewei->size() <= kAcupointCount && std::ranges::all_of(*xuewei, exists)));
+           (!xuewei || (xuewei->size() <= kAcupointCount && std::ranges::all_of(*xuewei, &Acupoint::exists)));
 }
 
 EnemyPtr PlayerSnapshot::makeOpponent(const TempData& tables) const {

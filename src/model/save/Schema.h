@@ -155,7 +155,9 @@ struct Schema<UserData> {
         user.checkEnchantLevel();
         user.checkPetCell();
     }
-    static bool isUsable(const UserData& user) { return user.charId >= 1 && user.charId <= kHeroCount; }
+    static bool isUsable(const UserData& user) {
+        return user.charId >= 1 && user.charId <= kHeroCount && std::ranges::all_of(user.xuewei, &Acupoint::exists);
+    }
 };
 
 template <>

@@ -70,9 +70,14 @@ void openSqlite(soci::session& session, const std::string& path) {
 
 void openPostgres(soci::session& session, const std::string& url) {
     const auto milliseconds = std::chrono::milliseconds(kDatabasePatience).count();
-    session.open(*soci::factory_postgresql(),
-                 fmt::format("{}{}connect_timeout={}&tcp_user_timeout={}", url,
-                             url.find('?') == std::string::npos ? '?' : '&', kDatabasePatience.count(), milliseconds));
+    const std::string withLimits =
+        fmt::format("{}{}connect_timeout={}&tcp_user_timeout={}", url, url.find('?') == std::string::npos ? '?' : '&',
+                    kDatabasePatience.count(), milliseconds);
+    // The library's own complaint about a URL would quote it, password and all.
+    const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> parsed(
+        PQconninfoParse(withLimits.c_str(), nullptr), PQconninfoFree);
+    if (!parsed) throw DatabaseError("Not a usable PostgreSQL URL");
+    session.open(*soci::factory_postgresql(), withLimits);
     runOnce(session, fmt::format("SET statement_timeout = {}", milliseconds));
     runOnce(session, fmt::format("SET idle_in_transaction_session_timeout = {}", milliseconds));
     runOnce(session, "SET client_min_messages = error");

@@ -79,6 +79,7 @@ TEST_F(EncodingTest, ABadSaveFailsAsAWhole) {
              {"/user/max_floor", "1.5"},
              {"/user/level_forge", "1e300"},
              {"/user/charId", "5"},
+             {"/user/xuewei/5/lv", "121"},
              {"/user/heros", "[]"},
              {"/user/items", R"({"1": {}})"},
              {"/user/achievement", R"({"first": []})"},
