@@ -82,7 +82,7 @@ Bitmap decodeImage(const std::filesystem::path& file) {
     Bitmap bitmap(surface->w, surface->h);
     SDL_ConvertPixels(bitmap.width, bitmap.height, surface->format->format, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitchOf(bitmap));
-    for (Color& pixel : bitmap.pixels) premultiply(pixel);
+    if (surface->format->Amask != 0) std::ranges::for_each(bitmap.pixels, premultiply);
     return bitmap;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/scene/Resources.h"
 
 #include <chrono>
-#include <future>
 
 #include "base/Failure.h"
 #include "base/Log.h"
@@ -13,12 +12,6 @@
 #include "platform/system/ResourceFolders.h"
 
 namespace tovrane {
-
-struct Resources::PendingSheet {
-    std::string basePath;
-    std::future<SpriteSheet> sheet;
-    std::function<void()> done;
-};
 
 Resources::Resources(const ResourceFolders& folders, std::string defaultFont, TextureStore& textures)
     : folders_(folders),
@@ -77,32 +70,44 @@ void Resources::loadSheet(std::string_view basePath) {
 }
 
 void Resources::loadSheetInBackground(std::string_view basePath, std::function<void()> done) {
-    pendingSheets_.push_back(
-        {std::string(basePath), std::async(std::launch::async, sheetReader(basePath)), std::move(done)});
+    auto load = [this, path = std::string(basePath), read = sheetReader(basePath), done = std::move(done)]() mutable {
+        return Completion([this, path, sheet = read(), done = std::move(done)] {
+            addSheet(path, sheet);
+            if (done) done();
+        });
+    };
+    pendingLoads_.push_back(std::async(std::launch::async, std::move(load)));
 }
 
-void Resources::loadPictureInBackground(std::string_view name) {
-    const auto file = picture(name).file;
-    if (!file || !textures_.inUse()) return;
-    const auto decode = [file] { return SpriteSheet{.file = file, .pixels = decodeImage(file->path)}; };
-    pendingSheets_.push_back({std::string(name), std::async(std::launch::async, decode), {}});
+void Resources::loadPicturesInBackground(const std::vector<std::string>& names) {
+    if (!textures_.inUse()) return;
+    std::vector<SpriteSheet> pictures;
+    for (const std::string& name : names) {
+        if (const auto file = picture(name).file) pictures.push_back({.file = file});
+    }
+    auto load = [this, pictures = std::move(pictures)]() mutable {
+        for (SpriteSheet& each : pictures) each.pixels = decodeImage(each.file->path);
+        return Completion([this, decoded = std::move(pictures)] {
+            for (const SpriteSheet& each : decoded) textures_.preload(each.file, each.pixels);
+        });
+    };
+    pendingLoads_.push_back(std::async(std::launch::async, std::move(load)));
 }
 
-void Resources::completeOldestSheet() {
-    PendingSheet pending = std::move(pendingSheets_.front());
-    pendingSheets_.erase(pendingSheets_.begin());
-    guarded([&] { addSheet(pending.basePath, pending.sheet.get()); });
-    if (pending.done) guarded(pending.done);
+void Resources::completeOldestLoad() {
+    std::future<Completion> oldest = std::move(pendingLoads_.front());
+    pendingLoads_.erase(pendingLoads_.begin());
+    guarded([&] { oldest.get()(); });
 }
 
 void Resources::finishLoading() {
-    while (!pendingSheets_.empty()) completeOldestSheet();
+    while (!pendingLoads_.empty()) completeOldestLoad();
 }
 
 void Resources::pollLoading() {
-    while (!pendingSheets_.empty() &&
-           pendingSheets_.front().sheet.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        completeOldestSheet();
+    while (!pendingLoads_.empty() &&
+           pendingLoads_.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        completeOldestLoad();
 }
 
 Animation Resources::makeAnimation(std::string_view pattern, int count, double secondsPerFrame) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,8 +44,8 @@ public:
     void loadSheet(std::string_view basePath);
     /// `done` is called during a later frame, also when the sheet is missing; sheets complete in the order asked.
     void loadSheetInBackground(std::string_view basePath, std::function<void()> done);
-    /// Spares the frame that first draws a large picture the work of decoding it. Queues with the sheets.
-    void loadPictureInBackground(std::string_view name);
+    /// Spares the frame that first draws these pictures the work of decoding them. Queues with the sheets.
+    void loadPicturesInBackground(const std::vector<std::string>& names);
     /// Waits for every sheet being loaded and calls the completions.
     void finishLoading();
     /// Calls the completions of the sheets that are ready. The stage does this every frame.
@@ -72,12 +73,13 @@ public:
 private:
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
-    struct PendingSheet;
+    /// What a background load leaves for the main thread to do.
+    using Completion = std::function<void()>;
 
     Picture findPicture(std::string_view name);
     std::function<SpriteSheet()> sheetReader(std::string_view basePath);
     void addSheet(const std::string& basePath, const SpriteSheet& sheet);
-    void completeOldestSheet();
+    void completeOldestLoad();
 
     const ResourceFolders& folders_;
     std::string defaultFont_;
@@ -89,7 +91,7 @@ private:
     ByName<std::shared_ptr<Font>> fonts_;
     ByName<std::shared_ptr<Node>> prototypes_;
     std::set<std::string, std::less<>> loadedSheets_;
-    std::vector<PendingSheet> pendingSheets_;
+    std::vector<std::future<Completion>> pendingLoads_;
 };
 
 }  // namespace tovrane

@@ -6,12 +6,14 @@
 #include "core/Globals.h"
 #include "core/Navigator.h"
 #include "core/dialogs/DlgRename.h"
+#include "core/widgets/ItemCells.h"
 #include "model/save/FileCache.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Stage.h"
 #include "scenes/loading/CachedAnimations.h"
 #include "tables/CheckData.h"
+#include "tables/GameTemplate.h"
 
 namespace tovrane {
 
@@ -23,8 +25,15 @@ constexpr double kSecondsPerLine = 1.5;
 constexpr int kFirstPageLines = 5;
 constexpr int kSecondPageLines = 8;
 
-/// The large pictures of the equipment screen, which the player opens after nearly every run.
-constexpr std::string_view kPicturesAhead[] = {"ui/backdrop/calm.jpg", "ui/panel_page.png"};
+/// A screen full of items would otherwise stutter as it first opens. The game does not wait for these.
+void loadItemScreensAhead() {
+    Resources& resources = Stage::current().resources();
+    std::vector<std::string> pictures{"ui/backdrop/calm.jpg", "ui/panel_page.png"};
+    for (const EquipRow& row : gamedata::data().equip) pictures.push_back(iconOf(EquipItem::fromRow(row)));
+    resources.loadPicturesInBackground(pictures);
+    for (const char* sheet : {"effects/lottery_title", "effects/lottery_item"})
+        resources.loadSheetInBackground(sheet, {});
+}
 
 }  // namespace
 
@@ -36,10 +45,10 @@ LoadingScene::LoadingScene()
 
 void LoadingScene::onEnter() {
     game_.lasttime = now();
-    for (const std::string_view picture : kPicturesAhead) Stage::current().resources().loadPictureInBackground(picture);
     for (const CachedAnimation& animation : kCachedAnimations) {
         Stage::current().resources().loadSheetInBackground(animation.sheet, whileAlive([this] { ++loaded_; }));
     }
+    loadItemScreensAhead();
     loadSchedule_ = every(kPollSeconds, [this] { checkProgress(); });
 }
 

@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/web/WebService.h"
 #include "model/player/GameData.h"
+#include "tables/GameTemplate.h"
 #include "tables/TempData.h"
 
 namespace tovrane {
@@ -55,7 +56,9 @@ void AchieveItem::fetchAward(const AchievementRow& step) {
 void AchieveItem::requestAddAchieveYb(const AchievementRow& step) {
     web().get("upAchieve", {{"pid", step.id}, {"u", mSerData->data.id}, {"yb", step.cost}},
               [&game = game_](const Reply& reply) {
-                  if (reply.ok()) grant(game, context().tables.getAchievementById(reply.data().integer("pid")));
+                  if (!reply.ok()) return;
+                  const int id = reply.data().integer("pid");
+                  if (gamedata::data().achievement.find(id)) grant(game, context().tables.getAchievementById(id));
               });
 }
 
