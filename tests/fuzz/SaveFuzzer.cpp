@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Failure.h"
-#include "fuzz/VerifiedTables.h"
 #include "model/player/GameData.h"
 #include "model/save/Encoding.h"
+#include "support/TestTables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     using namespace tovrane;
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     game->timetext();
     game->user.item_sort();
-    game->user.get_explain(verifiedTables(), 0);
+    game->user.get_explain(testTables(), 0);
     for (const ItemPtr& item : game->user.items) item->get_explain();
 
     require(unserializeGame(*parseJson(dumpJson(serialize(*game)))).has_value(), "a state that loaded cannot be saved");

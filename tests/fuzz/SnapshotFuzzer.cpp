@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "base/RandomSource.h"
-#include "fuzz/VerifiedTables.h"
 #include "model/fighters/Duel.h"
 #include "model/player/UserData.h"
 #include "model/save/Encoding.h"
 #include "model/save/PlayerSnapshot.h"
+#include "support/TestTables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     using namespace tovrane;
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     for (const ItemPtr& item : snapshot->equips) item->get_explain();
 
     SeededRandom random(size);
-    Duel duel{UserData().makeFighter(verifiedTables(), 0), snapshot->makeOpponent(verifiedTables())};
+    Duel duel{UserData().makeFighter(testTables(), 0), snapshot->makeOpponent(testTables())};
     for (int action = 0; action < kActions && !duel.get_finished(); ++action) duel.proc(random);
     return 0;
 }
