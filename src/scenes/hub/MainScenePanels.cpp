@@ -23,7 +23,12 @@
 #include "screens/growth/GameEnchant.h"
 #include "screens/growth/GameEquip.h"
 #include "screens/growth/GameForge.h"
+#include "screens/growth/GameHero.h"
+#include "screens/growth/GamePet.h"
 #include "screens/growth/GameWarehouse.h"
+#include "screens/growth/GameXiuLian.h"
+#include "screens/growth/GameXueWei.h"
+#include "screens/growth/HeadFrame.h"
 
 namespace tovrane {
 
@@ -63,6 +68,11 @@ void MainScene::wirePanels() {
     opens<GameBag>("btn_bag");
 
     // The hero.
+    layout_.find("img_hero").onTap([this] { openPanel<GameHero>(*this, game_); });
+    layout_.find("img_head").onTap([this] { openPanel<HeadFrame>(*this, game_); });
+    opens<GamePet>("btn_pet");
+    opens<GameXueWei>("btn_archive");
+    opens<GameXiuLian>("btn_xiulian");
 
     // Spending and rewards.
     opens<Achievement>("btn_chengji");

@@ -1,0 +1,43 @@
+#include "model/rules/Pets.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "model/player/GameData.h"
+
+namespace tovrane {
+
+std::optional<int> petCellPrice(const UserData& user) {
+    constexpr std::array<int, kMostPetCells - 1> kPrices{100, 500, 2000, 5000};
+    const int cells = user.get_cnt_petcell();
+    if (cells >= kMostPetCells) return std::nullopt;
+    return kPrices[std::max(cells, 1) - 1];
+}
+
+ItemList collectFinds(GameData& game, PetData& pet) {
+    ItemList finds = std::exchange(pet.items, {});
+    for (const ItemPtr& item : finds) {
+        item->is_new = true;
+        game.add_dict_item(*item);
+        game.user.items.push_back(item);
+    }
+    return finds;
+}
+
+std::optional<Feeding> feedPet(GameData& game, RandomSource& random, PetData& pet, ItemPtr food) {
+    if (food->is_precious || std::erase(game.user.items, food) == 0) return std::nullopt;
+    return pet.set_params(random, std::move(food));
+}
+
+bool rotatePets(GameData& game) {
+    if (game.pets.size() < 2) return false;
+    std::ranges::rotate(game.pets, game.pets.begin() + 1);
+    return true;
+}
+
+void releasePet(GameData& game, PetPtr pet) {
+    std::erase(game.pets, pet);
+}
+
+}  // namespace tovrane

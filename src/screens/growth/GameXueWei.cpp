@@ -1,0 +1,153 @@
+#include "screens/growth/GameXueWei.h"
+
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "core/Globals.h"
+#include "core/web/WebService.h"
+#include "model/player/GameData.h"
+#include "model/rules/Prices.h"
+#include "platform/scene/Stage.h"
+#include "screens/growth/AcupointPictures.h"
+#include "screens/growth/GameXueWeiItemChange.h"
+#include "screens/growth/GameXueWeiUp.h"
+#include "screens/growth/HeldButtons.h"
+
+namespace tovrane {
+namespace {
+
+void bookCharge(int price) {
+    if (price == 0) return;
+    mSerData->data.yb -= price;
+    fire(GameEvent::EVENT_REFRESH_GOLD);
+}
+
+}  // namespace
+
+GameXueWei::GameXueWei() : GamePanel("ccs/XueWeiNode.csb") {
+    closeOn("btn_back");
+    showYbIn("lbl_balance");
+    showWhileHeld(find("btn_help"), find("img_help"));
+    onClick("btn_refresh", [this] { askToRefresh(); });
+    onClick("btn_add", [this] {
+        confirmPrice(kAcupointFightPrice, fmt::format("是否花费{}元宝购买次数？", kAcupointFightPrice),
+                     [this] { requestExtraFight(std::nullopt); });
+    });
+    onClick("btn_lingdan", [this] { openPanel<GameXueWeiItemChange>(*this, game()); });
+    onClick("btn_xuewei", [this] { openPanel<GameXueWeiUp>(*this, game()); });
+    listen(GameEvent::EVENT_XUEWEI_BATTLE_FINISH, [this] { xueweiBattleFinish(); });
+    driftClouds();
+}
+
+GameXueWei::Counts GameXueWei::readCounts(const ReplyValue& data) {
+    return {data.integer("cnt"), data.integer("freshcnt")};
+}
+
+GameXueWei::Offer GameXueWei::readOffer(const ReplyValue& data) {
+    const std::vector<ReplyValue> kinds = data.list("list");
+    Offer offer{};
+    if (kinds.size() < offer.size()) throw MalformedReply("too few acupoints are on offer");
+    for (std::size_t slot = 0; slot < offer.size(); ++slot) {
+        offer[slot] = kinds[slot].integer();
+        if (offer[slot] < 1 || offer[slot] > kAcupointCount) throw MalformedReply("an unknown acupoint is on offer");
+    }
+    return offer;
+}
+
+void GameXueWei::onInit() {
+    web().get("getXueWeiInfo", {web().deviceTime()}, whileAlive([this](const Reply& reply) {
+                  if (reply.ok()) fill(readCounts(reply.data()), readOffer(reply.data()));
+              }));
+}
+
+void GameXueWei::showCounts(Counts counts) {
+    counts_ = counts;
+    setText("lbl_num", fmt::format("{}/{}", counts.battleCnt, kAcupointFightsPerDay));
+}
+
+void GameXueWei::fill(Counts counts, const Offer& offer) {
+    showCounts(counts);
+    const int price = acupointRefreshPrice(counts.freshCnt);
+    find("nd_freshgold").setVisible(price > 0);
+    find("lbl_free").setVisible(price == 0);
+    setText("nd_freshgold/lbl_gold", std::to_string(price));
+
+    for (int slot = 1; const int kind : offer) {
+        const std::string card = fmt::format("item{}", slot++);
+        setPicture(card, acupointPictures::offerCard(kind));
+        onClick(card + "/btn_battle", [this, kind] { challenge(kind); });
+    }
+}
+
+void GameXueWei::driftClouds() {
+    constexpr int kClouds = 4;
+    constexpr double kStepPerFrame = 0.1;
+    for (int number = 1; number <= kClouds; ++number) {
+        Node& cloud = find(fmt::format("sp_cloud{}", number));
+        cloud.everyFrame([&cloud](double) {
+            const double outOfSight = (screenSize().width + cloud.size().width) / 2;
+            const double x = cloud.position().x - kStepPerFrame;
+            cloud.setX(x < -outOfSight ? outOfSight : x);
+        });
+    }
+}
+
+void GameXueWei::confirmPrice(int price, std::string question, std::function<void()> pay) {
+    const auto payIfAble = [price, pay = std::move(pay)] {
+        if (mSerData->data.yb >= price) pay();
+    };
+    mUIManager->showCommonTip(whileAlive(payIfAble), "", std::move(question));
+}
+
+void GameXueWei::askToRefresh() {
+    const int price = acupointRefreshPrice(counts_.freshCnt);
+    if (price == 0) return requestRefresh();
+    confirmPrice(price, fmt::format("是否花费{}元宝刷新灵台？", price), [this] { requestRefresh(); });
+}
+
+void GameXueWei::requestRefresh() {
+    web().get("refreshXueWei", {web().deviceTime()}, [self = weakSelf<GameXueWei>()](const Reply& reply) {
+        if (!reply.ok()) return;
+        const Counts counts = readCounts(reply.data());
+        const Offer offer = readOffer(reply.data());
+        // The service charged by its own count, which after midnight or a lost reply is not the screen's.
+        bookCharge(acupointRefreshPrice(std::max(counts.freshCnt, 1) - 1));
+        if (const auto screen = self.lock()) screen->fill(counts, offer);
+    });
+}
+
+void GameXueWei::requestExtraFight(std::optional<int> kindToFight) {
+    web().get("buyXueWei", {web().deviceTime()}, [self = weakSelf<GameXueWei>(), kindToFight](const Reply& reply) {
+        if (!reply.ok()) return;
+        const Counts counts = readCounts(reply.data());
+        bookCharge(kAcupointFightPrice);
+
+        const auto screen = self.lock();
+        if (!screen) return;
+        screen->showCounts(counts);
+        if (kindToFight) screen->requestFight(*kindToFight);
+    });
+}
+
+void GameXueWei::challenge(int kind) {
+    if (counts_.battleCnt > 0) return requestFight(kind);
+    confirmPrice(kAcupointFightPrice, fmt::format("今日挑战次数已用完,是否\n花费{}元宝继续挑战？", kAcupointFightPrice),
+                 [this, kind] { requestExtraFight(kind); });
+}
+
+void GameXueWei::requestFight(int kind) {
+    web().get("fightXueWei", {{"k", kind}, web().deviceTime()}, whileAlive([this, kind](const Reply& reply) {
+                  if (!reply.ok()) return;
+                  showCounts(readCounts(reply.data()));
+                  fightXueWei(kind);
+              }));
+}
+
+void GameXueWei::fightXueWei(int) {}
+
+void GameXueWei::xueweiBattleFinish() {
+    if (const auto battle = std::exchange(battle_, {}).lock()) battle->removeFromParent();
+}
+
+}  // namespace tovrane
