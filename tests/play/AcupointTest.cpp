@@ -1,6 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include "core/utility.h"
 #include "support/PlayTest.h"
+#include "support/TestItems.h"
+#include "tables/GameTemplate.h"
 
 namespace tovrane {
 namespace {
@@ -64,6 +67,58 @@ TEST_F(AcupointTest, AFailedPurchaseLeavesNoFightWaiting) {
     confirm("btn_add", "是否花费30元宝购买次数？");
     EXPECT_THAT(network->sent("fightXueWei"), IsEmpty());
     expectBalance(0);
+}
+
+TEST_F(AcupointTest, AClearedBattleSavesItsPillsBeforeTheSummaryIsConfirmed) {
+    EquipItem blade{.name = "blade", .pos = Slot::Weapon};
+    blade.damage = blade.hit = blade.speed = blade.max_hp = 1e7;
+    user().equips = {stamped(blade)};
+    int pill = 0;
+    network->rewrite("getXueWeiInfo", [&pill](Json& reply) { pill = acupointPill(reply["data"]["list"][1]); });
+    open();
+    play->tap("item2/btn_battle");
+    play->until("txt_floor");
+    play->tap("btn_speed");
+    play->until("btn_ok");
+
+    const int pills = saved().user.shopItemCount(pill);
+    const std::string won = "获得 " + gamedata::data().item.at(pill).name + "x";
+    EXPECT_GE(pills, 6);
+    EXPECT_EQ(play->text("lbl_content"), "挑战完成\n\n" + won + std::to_string(pills) + "\n");
+    EXPECT_THAT(play->tips(), testing::Contains(won + "1").Times(pills));
+    EXPECT_EQ(play->text("txt_floor"), "30");
+    EXPECT_EQ(saved().user.defeat_monster, 30);
+
+    play->tap("btn_ok");
+    EXPECT_FALSE(play->visible("txt_floor"));
+    EXPECT_EQ(play->text("lbl_num"), "2/3");
+    play->tap("btn_back");
+    EXPECT_EQ(play->text("txt_gold"), utility::totalNum(user().gold));
+}
+
+TEST_F(AcupointTest, AnAbortedBattleCostsOnlyTheFightAndAFourthIsBoughtOnTheWay) {
+    user().equips = {stamped({.name = "blade", .pos = Slot::Weapon})};
+    const auto abortBattle = [this] {
+        play->until("txt_floor");
+        play->tap("btn_abort");
+        play->until("btn_ok");
+        EXPECT_EQ(play->text("lbl_content"), "挑战完成\n\n");
+        play->tap("btn_ok");
+    };
+    open(40);
+    for (const char* card : {"item1/btn_battle", "item2/btn_battle", "item3/btn_battle"}) {
+        play->tap(card);
+        abortBattle();
+    }
+    confirm("item1/btn_battle", "今日挑战次数已用完,是否\n花费30元宝继续挑战？");
+    abortBattle();
+    confirm("item1/btn_battle", "今日挑战次数已用完,是否\n花费30元宝继续挑战？");
+
+    EXPECT_EQ(network->sent("fightXueWei").size(), 4U);
+    EXPECT_EQ(play->text("lbl_num"), "0/3");
+    EXPECT_EQ(user().equips.size(), 1U);
+    EXPECT_EQ(user().die_cnt, 0);
+    expectBalance(10);
 }
 
 TEST_F(AcupointTest, ConversionSaysWhatIsMissing) {

@@ -67,8 +67,8 @@ TEST_F(PetTest, FeedsAnUnlockedItemAndShowsWhatItChanged) {
     play->tap("list/item[2]");
     EXPECT_EQ(play->text("lbl_content"), "【木剑】 要给予吗？");
     play->tap("btn_ok");
-    EXPECT_THAT(play->tips(), ElementsAre(testing::StartsWith(
-                                  "信赖度:-10%,当前40%\n好感度:0%,当前0%\n从属度:0%,当前0%\n感恩度:")));
+    EXPECT_THAT(play->tips(),
+                ElementsAre(testing::StartsWith("信赖度:-10%,当前40%\n好感度:0%,当前0%\n从属度:0%,当前0%\n感恩度:")));
     EXPECT_FALSE(play->visible("list/item[2]"));
     play->tap("btn_back");
     EXPECT_EQ(play->text("lbl_trust"), "40%");

@@ -1,5 +1,6 @@
 #include "screens/growth/GameXueWei.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/core.h>
@@ -9,6 +10,7 @@
 #include "model/player/GameData.h"
 #include "model/rules/Prices.h"
 #include "platform/scene/Stage.h"
+#include "screens/battle/BattleXueWeiView.h"
 #include "screens/growth/AcupointPictures.h"
 #include "screens/growth/GameXueWeiItemChange.h"
 #include "screens/growth/GameXueWeiUp.h"
@@ -16,6 +18,8 @@
 
 namespace tovrane {
 namespace {
+
+constexpr const char* kBattleName = "battle";
 
 void bookCharge(int price) {
     if (price == 0) return;
@@ -144,10 +148,14 @@ void GameXueWei::requestFight(int kind) {
               }));
 }
 
-void GameXueWei::fightXueWei(int) {}
+void GameXueWei::fightXueWei(int kind) {
+    add<BattleXueWeiView>(game(), kind).setName(kBattleName);
+}
 
 void GameXueWei::xueweiBattleFinish() {
-    if (const auto battle = std::exchange(battle_, {}).lock()) battle->removeFromParent();
+    if (Node* battle = tryFind(kBattleName)) battle->removeFromParent();
+    // The kills paid coins, and the hub beneath is not entered anew.
+    fire(GameEvent::EVENT_REFRESH_GOLD);
 }
 
 }  // namespace tovrane

@@ -42,7 +42,6 @@ private:
     void xueweiBattleFinish();
 
     Counts counts_;
-    WeakNode<Node> battle_;
 };
 
 }  // namespace tovrane

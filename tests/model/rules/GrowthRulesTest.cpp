@@ -1,6 +1,10 @@
+#include <utility>
+
 #include <gmock/gmock.h>
 
+#include "base/RandomSource.h"
 #include "model/player/GameData.h"
+#include "model/rules/AcupointBattle.h"
 #include "model/rules/Acupoints.h"
 #include "model/rules/HeadFrames.h"
 #include "model/rules/Heroes.h"
@@ -62,12 +66,29 @@ TEST(GrowthRules, EachClearedTrialOpensTenMoreAcupointSteps) {
             game.user.floorRecord(extra, mode) = kTopFloor - 1;
             EXPECT_EQ(raiseAcupoint(game, kKind), AcupointRaise::TierClosed);
             game.user.floorRecord(extra, mode) = kTopFloor;
-            while (raiseAcupoint(game, kKind) == AcupointRaise::Done) {}
+            while (raiseAcupoint(game, kKind) == AcupointRaise::Done) {
+            }
             EXPECT_EQ(game.user.xuewei[kKind - 1].lv, expected += kStarsPerTier);
         }
     }
     EXPECT_EQ(raiseAcupoint(game, kKind), AcupointRaise::AtTheTop);
     EXPECT_EQ(raiseAcupoint(game, 1), AcupointRaise::TooFewPills);
+}
+
+TEST(GrowthRules, AnAcupointBattleIgnoresTheAcupointsAndPaysAPillEveryThreeToFiveKills) {
+    GameData game;
+    SeededRandom random(1);
+    const double plainHp = game.user.makeFighter(testTables(), 0).get_hp_max();
+    game.user.xuewei[0].lv = 50;
+    AcupointBattle trial(game, {random, testTables()}, 0, 2);
+    EXPECT_EQ(trial.battle().chara.get_hp_max(), plainHp);
+
+    for (int kill = 1, lastPill = 0; kill <= 300; ++kill) {
+        if (!trial.bookKill().chestDrift) continue;
+        EXPECT_THAT(kill - std::exchange(lastPill, kill), testing::AnyOf(3, 4, 5));
+    }
+    EXPECT_GE(trial.pillsWon(), 60);
+    EXPECT_EQ(game.user.shopItemCount(acupointPill(2)), trial.pillsWon());
 }
 
 }  // namespace
