@@ -121,6 +121,20 @@ TEST_F(AcupointTest, AnAbortedBattleCostsOnlyTheFightAndAFourthIsBoughtOnTheWay)
     expectBalance(10);
 }
 
+TEST_F(AcupointTest, ALateReplyOpensNoSecondBattleAndADefeatEndsInTheSummary) {
+    open();
+    network->hold("fightXueWei");
+    play->tap("item1/btn_battle");
+    play->wait(11);
+    play->tap("item2/btn_battle");
+    network->release();
+    play->until("btn_ok");
+    EXPECT_LT(user().floor, 30);
+    play->tap("btn_ok");
+    EXPECT_FALSE(play->visible("txt_floor"));
+    EXPECT_EQ(play->text("lbl_num"), "1/3");
+}
+
 TEST_F(AcupointTest, ConversionSaysWhatIsMissing) {
     game().addShopItem(acupointPill(1), 12);
     open(40);

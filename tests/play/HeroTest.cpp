@@ -81,5 +81,18 @@ TEST_F(HeroTest, APremiumFrameArrivesEvenAfterItsScreenHasClosed) {
     EXPECT_EQ(ybOnTheService(), 12);
 }
 
+TEST_F(HeroTest, AFrameOrderedAgainWhileItsReplyIsLateIsBookedOnce) {
+    enterHubWithYb(400);
+    play->tap("img_head");
+    network->hold("buyHeadFrame");
+    play->tap("list/item[9]/btn_buy");
+    play->wait(11);
+    play->tap("list/item[9]/btn_buy");
+    network->release();
+    EXPECT_EQ(play->text("lbl_maxhp"), "最大HP：42");
+    EXPECT_EQ(play->text("lbl_balance"), "212");
+    EXPECT_EQ(ybOnTheService(), 212);
+}
+
 }  // namespace
 }  // namespace tovrane

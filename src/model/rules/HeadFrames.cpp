@@ -30,9 +30,11 @@ FramePurchase buyFrameWithCoins(GameData& game, const HeadFrameRow& frame) {
     return FramePurchase::Done;
 }
 
-void receivePremiumFrame(UserData& user, ServerRecord& account, const HeadFrameRow& frame) {
+bool receivePremiumFrame(UserData& user, ServerRecord& account, const HeadFrameRow& frame) {
+    if (frameState(user, frame.id) != Ownership::Locked) return false;
     account.yb -= frame.cost;
     user.headframe_list.push_back({frame.id, Ownership::Owned});
+    return true;
 }
 
 bool useHeadFrame(UserData& user, int id) {

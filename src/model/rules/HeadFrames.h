@@ -20,8 +20,9 @@ enum class FramePurchase { Done, NotForCoins, AlreadyOwned, TooFewCoins };
 /// The cost is not booked as spending, and the frame is not put in use.
 FramePurchase buyFrameWithCoins(GameData& game, const HeadFrameRow& frame);
 
-/// Books a premium frame for which the service has charged.
-void receivePremiumFrame(UserData& user, ServerRecord& account, const HeadFrameRow& frame);
+/// Books a premium frame for which the service has charged. False for one that is owned already: the service
+/// confirms a repeated order without charging again.
+bool receivePremiumFrame(UserData& user, ServerRecord& account, const HeadFrameRow& frame);
 
 /// False, changing nothing, for a frame that is not owned.
 bool useHeadFrame(UserData& user, int id);

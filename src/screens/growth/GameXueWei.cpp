@@ -143,7 +143,10 @@ void GameXueWei::challenge(int kind) {
 void GameXueWei::requestFight(int kind) {
     web().get("fightXueWei", {{"k", kind}, web().deviceTime()}, whileAlive([this, kind](const Reply& reply) {
                   if (!reply.ok()) return;
-                  showCounts(readCounts(reply.data()));
+                  const Counts counts = readCounts(reply.data());
+                  // A reply that outlasted the loading overlay may find a battle running, and newer counts.
+                  if (tryFind(kBattleName)) return;
+                  showCounts(counts);
                   fightXueWei(kind);
               }));
 }

@@ -23,9 +23,8 @@ void finishPurchase(GameData& game) {
 void onRequestFinished(GameData& game, const Reply& reply) {
     if (!reply.ok()) return;
     const HeadFrameRow* frame = gamedata::data().headframe.find(reply.data().integer("pid"));
-    if (!frame) return;
+    if (!frame || !receivePremiumFrame(game.user, mSerData->data, *frame)) return;
 
-    receivePremiumFrame(game.user, mSerData->data, *frame);
     showTip(fmt::format("消耗元宝 -{}", frame->cost));
     showTip("获得头像框 " + frame->name);
     finishPurchase(game);
