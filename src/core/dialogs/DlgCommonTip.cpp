@@ -12,4 +12,9 @@ DlgCommonTip::DlgCommonTip(std::function<void()> func) : LayoutNode("ccs/CommonT
     });
 }
 
+void DlgCommonTip::setTitle(std::string text) {
+    find("sp_untitled").setVisible(text.empty());
+    setText("lbl_title", std::move(text));
+}
+
 }  // namespace tovrane

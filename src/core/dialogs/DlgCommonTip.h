@@ -9,7 +9,8 @@ class DlgCommonTip : public LayoutNode {
 public:
     explicit DlgCommonTip(std::function<void()> func);
 
-    void setTitle(std::string text) { setText("lbl_title", std::move(text)); }
+    /// An ornament fills the plaque when the title is empty.
+    void setTitle(std::string text);
     void setContent(std::string text) { setText("lbl_content", std::move(text)); }
     void hideClose() { find("btn_back").hide(); }
 };

@@ -45,7 +45,7 @@ void GamePet::onInit() {
     setText("lbl_exp", fmt::format("{}/{}", pets.size(), game().user.get_cnt_petcell()));
     find("btn_right").setGray(pets.size() < 2);
     find("img_pet").setVisible(pet_ != nullptr);
-    find("lbl_empty").setVisible(pet_ == nullptr);
+    for (const char* notice : {"lbl_empty", "lbl_nobody"}) find(notice).setVisible(pet_ == nullptr);
     set_values();
     if (pet_) handOverFinds();
 }
