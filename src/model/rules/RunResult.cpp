@@ -19,7 +19,11 @@ constexpr int kResultTips = 19;
 }  // namespace
 
 std::optional<std::string> RunResult::rankType() const {
-    if (extra == Area::Tower || !allGenuine(equips)) return std::nullopt;
+    return allGenuine(equips) ? boardKey(extra, mode) : std::nullopt;
+}
+
+std::optional<std::string> boardKey(Area extra, Difficulty mode) {
+    if (extra == Area::Tower) return std::nullopt;
     return std::string(kBoardWords[number(extra)]) + std::to_string(number(mode));
 }
 

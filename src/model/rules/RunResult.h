@@ -28,6 +28,9 @@ struct RunResult {
     std::optional<std::string> rankType() const;
 };
 
+/// The key of a score board; the tower has none.
+std::optional<std::string> boardKey(Area extra, Difficulty mode);
+
 double runScore(double damageDealt);
 
 /// The advice shown under a result. Always takes one draw.

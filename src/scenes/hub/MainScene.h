@@ -6,15 +6,20 @@
 #include "core/BaseScene.h"
 #include "core/GamePanel.h"
 #include "model/Trial.h"
+#include "screens/economy/LadderHost.h"
 
 namespace tovrane {
 
 class clocktimer;
+class GameLadder;
 
 /// The hub: shows who the player is and what they own, and opens every other screen on top of itself.
-class MainScene : public BaseScene {
+class MainScene : public BaseScene, public LadderHost {
 public:
     MainScene();
+
+    bool canFightLadder() const override;
+    void fightLadder(const LadderChallenge& challenge) override;
 
 private:
     void onEnter() override;
@@ -29,6 +34,8 @@ private:
     std::function<void()> openerUntil(std::string_view finishEvent, std::function<void()> beforeSaving = {});
     void showShopDialog();
     void openProtectPanel();
+    void openLadder();
+    void ladderBattleFinish();
     void chooseArea(Area extra);
     /// The seconds of battle freeze left. A freeze also shows its tip.
     double chechBattleExcept();
@@ -46,6 +53,8 @@ private:
     GameData& game_;
     LayoutNode& layout_;
     clocktimer& clocktimer_;
+    WeakNode<GameLadder> gameladder_;
+    WeakNode<> battleview_;
     /// Tapped while a stored freeze could not be judged yet.
     std::optional<Area> areaAwaitingClock_;
 };

@@ -11,14 +11,21 @@
 #include "model/rules/Unlocks.h"
 #include "scenes/hub/MainScene.h"
 #include "screens/battle/BattleSelectMode.h"
+#include "screens/battle/GameBattlePvP.h"
 #include "screens/battle/ProtectPanel.h"
 #include "screens/economy/Achievement.h"
 #include "screens/economy/DailyTask.h"
 #include "screens/economy/GameBank.h"
+#include "screens/economy/GameInvite.h"
+#include "screens/economy/GameLadder.h"
 #include "screens/economy/GameLottery.h"
+#include "screens/economy/GameRank.h"
 #include "screens/economy/GameSetting.h"
 #include "screens/economy/GameShop.h"
 #include "screens/economy/GameVip.h"
+#include "screens/economy/QQqunfl.h"
+#include "screens/economy/Qirifl.h"
+#include "screens/economy/Xinshoufl.h"
 #include "screens/growth/GameBag.h"
 #include "screens/growth/GameEnchant.h"
 #include "screens/growth/GameEquip.h"
@@ -85,6 +92,13 @@ void MainScene::wirePanels() {
     layout_.listen(GameEvent::EVENT_SHOW_SHOP_DIALOG, [this] { showShopDialog(); });
 
     // Other players.
+    opens<GameInvite>("btn_yaoqing");
+    opens<QQqunfl>("btn_qqfl");
+    opens<Qirifl>("btn_7day");
+    opens<Xinshoufl>("btn_xinshou");
+    opens<GameRank>("btn_rank");
+    layout_.onClick("btn_ladder", [this] { openLadder(); });
+    layout_.listen(GameEvent::EVENT_LADDER_BATTLE_FINISH, [this] { ladderBattleFinish(); });
 }
 
 void MainScene::showShopDialog() {
@@ -94,6 +108,23 @@ void MainScene::showShopDialog() {
 void MainScene::openProtectPanel() {
     if (auto* kept = tryFind<ProtectPanel>("protectpanel")) return kept->init(game_);
     openPanel<ProtectPanel>(*this, game_).setName("protectpanel");
+}
+
+void MainScene::openLadder() {
+    gameladder_ = openPanel<GameLadder>(*this, game_).weakSelf<GameLadder>();
+}
+
+bool MainScene::canFightLadder() const {
+    return !holdsBattle(*this);
+}
+
+void MainScene::fightLadder(const LadderChallenge& challenge) {
+    battleview_ = add<BattlePvPView>(game_, challenge).weakSelf();
+}
+
+void MainScene::ladderBattleFinish() {
+    if (const auto view = battleview_.lock()) view->removeFromParent();
+    if (const auto ladder = gameladder_.lock()) ladder->init(game_);
 }
 
 void MainScene::chooseArea(Area extra) {

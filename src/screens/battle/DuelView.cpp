@@ -115,6 +115,12 @@ void DuelView::showAttributes() {
     find("tip_shuxing").show();
 }
 
+bool holdsBattle(const Node& host) {
+    return std::ranges::any_of(host.children(), [](const std::shared_ptr<Node>& child) {
+        return dynamic_cast<const DuelView*>(child.get()) || holdsBattle(*child);
+    });
+}
+
 void addBattleBackdrop(Node& host, std::string_view picture) {
     auto& backdrop = host.add<LayoutNode>("ccs/BattleBackdropNode.csb");
     backdrop.setPicture("bg", picture);

@@ -59,6 +59,9 @@ private:
     bool aborted_ = false;
 };
 
+/// Whether a duel view lies anywhere below that node.
+bool holdsBattle(const Node& host);
+
 /// Fills the screen behind a duel view with that picture. Nothing further back is drawn or touched.
 void addBattleBackdrop(Node& host, std::string_view picture);
 

@@ -1,0 +1,69 @@
+#include "screens/economy/LadderRequests.h"
+
+#include <fmt/core.h>
+
+#include "base/NumberText.h"
+#include "core/BaseScene.h"
+#include "core/Globals.h"
+#include "core/web/WebService.h"
+#include "model/player/Server.h"
+#include "model/rules/Prices.h"
+#include "model/save/Encoding.h"
+#include "screens/economy/LadderHost.h"
+
+namespace tovrane {
+namespace {
+
+/// Null unless a fight could start now.
+LadderHost* freeHost() {
+    auto* host = dynamic_cast<LadderHost*>(&BaseScene::running());
+    return host && host->canFightLadder() ? host : nullptr;
+}
+
+void requestOpponent(int rank, std::int64_t uid) {
+    web().get("getLadderUser", {{"u", uid}}, [rank](const Reply& reply) {
+        const ReplyValue data = reply.data();
+        if (!reply.ok() || data["equips"].isNull() || data["charId"].isNull()) return;
+        const std::optional<PlayerSnapshot> info = unserializeSnapshot(data.json());
+        if (LadderHost* host = freeHost(); host && info) host->fightLadder({rank, info});
+    });
+}
+
+void offerChallenge(const LadderTarget& target, int buycnt) {
+    const int price = ladderChallengePrice(buycnt);
+    const auto buy = [=] {
+        if (!mayBuyLadderChallenge(buycnt)) return showTip("挑战次数已达上限，提升vip可增加次数");
+        if (mSerData->data.yb < price) return;
+        web().get("buyMyLadderInfo", {}, [target](const Reply& reply) {
+            if (!reply.ok()) return;
+            payForLadderChallenge(reply.data());
+            if (freeHost()) requestLadderFight(target);
+        });
+    };
+    mUIManager->showCommonTip(buy, "", fmt::format("今日挑战次数已用完,是否\n花费{}元宝继续挑战？", price));
+}
+
+}  // namespace
+
+void requestLadderFight(const LadderTarget& target) {
+    web().get("fightLadder", {web().deviceTime()}, [target](const Reply& reply) {
+        LadderHost* host = freeHost();
+        if (!host) return;
+        if (!reply.ok()) return offerChallenge(target, reply.data().integer("buycnt"));
+        if (target.uid) return requestOpponent(target.rank, *target.uid);
+        host->fightLadder({.rank = target.rank});
+    });
+}
+
+bool mayBuyLadderChallenge(int buycnt) {
+    return canBuyLadderChallenge(buycnt, mGameWorld->getServer().getBuyLadderCnt());
+}
+
+void payForLadderChallenge(const ReplyValue& data) {
+    const double costyb = data.number("costyb");
+    mSerData->data.yb -= costyb;
+    showTip("消耗元宝 " + numberText(costyb));
+    fire(GameEvent::EVENT_REFRESH_GOLD);
+}
+
+}  // namespace tovrane
