@@ -58,8 +58,11 @@ std::optional<ConversionRefusal> checkConversion(const UserData& user, double yb
 }
 
 void convertPills(GameData& game, const PillConversion& order) {
-    game.reduceShopItem(acupointPill(order.from), order.amount);
-    game.addShopItem(acupointPill(order.to), order.amount);
+    // While a reply is late, the pills it was ordered for may be spent.
+    const int amount = std::min(order.amount, game.user.shopItemCount(acupointPill(order.from)));
+    if (amount <= 0) return;
+    game.reduceShopItem(acupointPill(order.from), amount);
+    game.addShopItem(acupointPill(order.to), amount);
 }
 
 }  // namespace tovrane

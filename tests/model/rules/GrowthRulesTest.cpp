@@ -91,5 +91,13 @@ TEST(GrowthRules, AnAcupointBattleIgnoresTheAcupointsAndPaysAPillEveryThreeToFiv
     EXPECT_EQ(game.user.shopItemCount(acupointPill(2)), trial.pillsWon());
 }
 
+TEST(PillConversion, MovesNoMorePillsThanAreHeld) {
+    GameData game;
+    game.addShopItem(acupointPill(1), 5);
+    for (int order = 0; order < 3; ++order) convertPills(game, {.from = 1, .to = 2, .amount = 3});
+    EXPECT_EQ(game.user.shopItemCount(acupointPill(1)), 0);
+    EXPECT_EQ(game.user.shopItemCount(acupointPill(2)), 5);
+}
+
 }  // namespace
 }  // namespace tovrane
