@@ -111,13 +111,17 @@ TEST_F(RankingsTest, OddRowsAndRecordsDoNoHarm) {
     EXPECT_EQ(play->text(row(4, "lbl_rank")), "4");
     EXPECT_EQ(picture(row(1, "img_head")), "image/head/tou1.png");
 
-    for (const char* field : {"/data/charId", "/data/equips/0/pos", "/data/equips"}) {
+    for (const char* field : {"/data/equips/0/pos", "/data/equips"}) {
         network->rewrite("getRankUserInfo1", [field](Json& reply) { reply[Json::json_pointer(field)] = 77; });
         tap(row(7, "btn_chakan"));
         EXPECT_FALSE(play->visible("node_equip")) << field;
     }
-    network->rewrite("getRankUserInfo1", [](Json& reply) { reply["data"]["equips"][0]["image"] = "../none"; });
+    network->rewrite("getRankUserInfo1", [](Json& reply) {
+        reply["data"]["charId"] = 77;
+        reply["data"]["equips"][0]["image"] = "../none";
+    });
     tap(row(7, "btn_chakan"));
+    EXPECT_EQ(picture("img_chara"), "image/default.png");
     play->press("img_equip1/item");
     play->draw();
     play->release();
@@ -197,6 +201,19 @@ TEST_F(LadderTest, AWinOverARobotTakesItsPositionAndItsPayIsSaved) {
     tap(row(1, "btn_fight"));
     EXPECT_EQ(finishFight(), "挑战成功");
     EXPECT_EQ(user().gold, coins + pay);
+}
+
+TEST_F(LadderTest, AWinCanBeLeftBeforeItsPayArrives) {
+    arrive("甲");
+    tap("btn_ladder");
+    const double coins = user().gold;
+    network->hold("setLadderUInfo");
+    tap(row(1, "btn_fight"));
+    EXPECT_EQ(finishFight(), "挑战成功");
+    EXPECT_FALSE(fighting());
+
+    network->release();
+    EXPECT_GT(saved().user.gold, coins);
 }
 
 TEST_F(LadderTest, TwoPlayersFightForTheFirstPosition) {

@@ -54,8 +54,9 @@ void GameBattlePvP::onInit() {
 }
 
 void GameBattlePvP::onWon() {
-    showOutcome("挑战成功");
+    // In this order the dialog lies above the upload's overlay, so a slow reply keeps nobody waiting.
     updateRankUserInfo();
+    showOutcome("挑战成功");
 }
 
 void GameBattlePvP::onLost() {

@@ -1,10 +1,12 @@
 #include "screens/economy/RankItem.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "base/NumberText.h"
 #include "core/Globals.h"
 #include "core/web/WebService.h"
+#include "model/player/UserRecords.h"
 #include "model/save/Encoding.h"
 #include "model/save/PlayerSnapshot.h"
 
@@ -14,10 +16,17 @@ namespace {
 constexpr int kMedals = 3;
 constexpr float kPlainRowHeight = 85;
 
+/// The hero is only a picture here, so one that the game lacks must not keep the equipment from showing.
+Json withoutUnknownHero(Json record) {
+    const double charId = numberOf(memberOf(record, "charId")).value_or(0);
+    if (record.is_object() && (charId < 1 || charId > kHeroCount)) record.erase("charId");
+    return record;
+}
+
 void requestRecord(const std::string& rankType, std::int64_t uid) {
     web().get("getRankUserInfo1", {{"r", rankType}, {"u", uid}}, [](const Reply& reply) {
         if (!reply.ok()) return;
-        if (const auto record = unserializeSnapshot(reply.data().json()))
+        if (const auto record = unserializeSnapshot(withoutUnknownHero(reply.data().json())))
             mEvent->fire(GameEvent::EVENT_SHOW_USER_INFO, {*record});
     });
 }
