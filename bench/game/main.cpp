@@ -179,17 +179,18 @@ private:
 }  // namespace
 }  // namespace tovrane
 
-int main() {
+// Each half has a process to itself, so that neither inherits the other's caches or memory.
+int main(int argc, char** argv) {
     using namespace tovrane;
+    const std::string_view half = argc == 2 ? argv[1] : "";
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     logging::setLevel(logging::Level::Warning);
-    return runProgram([] {
+    return runProgram([&] {
+        require(half == "responses" || half == "steady", "usage: game_bench responses|steady");
+        if (half == "steady") setenv("LP_NUM_THREADS", "0", 1);
         Report report;
-        fmt::print("With the renderer's usual threads:\n");
-        GameBench(report).measureResponses();
-        fmt::print("With the renderer on one thread:\n");
-        setenv("LP_NUM_THREADS", "0", 1);
-        GameBench(report).measureSteadyWork();
+        GameBench bench(report);
+        half == "steady" ? bench.measureSteadyWork() : bench.measureResponses();
         require(report.allMet(), "a target was missed");
     });
 }
