@@ -157,9 +157,9 @@ private:
         });
     }
 
-    /// Three rounds fill the caches; the rounds after them should add nothing.
+    /// Ten rounds fill the caches of pictures and glyphs; the rounds after them should add nothing.
     void checkFlat(std::string_view name, std::size_t rounds, const std::function<void()>& round) {
-        for (int i = 0; i < 3; ++i) round();
+        for (int i = 0; i < 10; ++i) round();
         const double before = residentMb();
         for (std::size_t i = 0; i < rounds; ++i) round();
         report_.check(name, residentMb() - before, kFlatMb, "MB");

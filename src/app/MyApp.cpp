@@ -45,6 +45,7 @@ MyApp::~MyApp() {
 }
 
 void MyApp::run() {
+    releaseLargeBlocksPromptly();
     world_.getSettingMgr();
     if constexpr (DEBUG_MEM) {
         memoryReport_ = mSchedule->every(10, [] { logging::info("{} MB in use", residentBytes() >> 20); });
