@@ -3,9 +3,9 @@
 set -euo pipefail
 bin=$1
 work=$(mktemp -d)
-export LC_ALL=C.UTF-8 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
+export LC_ALL=C.UTF-8 SDL_VIDEODRIVER=x11
 
-"$bin/tovrane" --data-dir "$work/data" --size 375x667 2>"$work/console" &
+SDL_AUDIODRIVER=dummy "$bin/tovrane" --data-dir "$work/data" --size 375x667 2>"$work/console" &
 game=$!
 trap 'kill -9 $game 2>/dev/null || true; rm -rf "$work"' EXIT
 window=$(timeout 120 xdotool search --sync --onlyvisible --name Tovrane)

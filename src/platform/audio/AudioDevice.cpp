@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include "base/Log.h"
+#include "platform/system/SdlSubsystem.h"
 
 namespace tovrane {
 
@@ -70,6 +71,7 @@ private:
         return sound;
     }
 
+    SdlSubsystem audio_{SDL_INIT_AUDIO};
     ResourceFolders resources_;
     std::unique_ptr<Mix_Music, MixerDeleter> music_;
     std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, MixerDeleter>> effects_;
@@ -78,7 +80,8 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioDevice> openAudioDevice(ResourceFolders resources) {
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kBufferFrames) != 0) {
+    const SdlSubsystem audio(SDL_INIT_AUDIO);
+    if (!audio.started() || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kBufferFrames) != 0) {
         logging::info("playing without sound: {}", Mix_GetError());
         return std::make_unique<SilentAudio>();
     }

@@ -1,12 +1,14 @@
 #include "platform/system/Window.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include <SDL.h>
 #include <fmt/core.h>
 
 #include "base/Failure.h"
+#include "platform/system/SdlSubsystem.h"
 
 namespace tovrane {
 
@@ -38,9 +40,10 @@ struct Window::Video {
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-        check(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "reach a display");
+        check(subsystem.emplace(SDL_INIT_VIDEO).started(), "reach a display");
     }
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    std::optional<SdlSubsystem> subsystem;
 };
 
 Window::Window(const std::string& title, glm::ivec2 size, Kind kind)
