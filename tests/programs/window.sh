@@ -44,4 +44,4 @@ if "$bin/tovrane" --data-dir "$work/data" 2>"$work/log"; then exit 1; fi
 grep -q 'already running' "$work/log"
 
 kill -TERM $game
-wait $game
+wait $game || { cat "$work/console"; exit 1; }

@@ -95,4 +95,9 @@ void Window::present() {
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// SDL talks to the desktop through D-Bus and never shuts that library down. The game itself does not use it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 #endif
