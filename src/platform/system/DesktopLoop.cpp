@@ -24,7 +24,7 @@ using FrameClock = std::chrono::steady_clock;
 constexpr auto kFrameTime = std::chrono::microseconds(1'000'000 / 60);
 /// After the process was stopped for long, timers should not fire once for every interval that it missed.
 constexpr double kLongestFrameSeconds = 2;
-constexpr auto kBackgroundNap = std::chrono::milliseconds(100);
+constexpr auto kBackgroundNap = std::chrono::milliseconds(250);
 
 using SdlText = std::unique_ptr<char, decltype([](char* text) { SDL_free(text); })>;
 
