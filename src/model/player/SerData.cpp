@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/JsonNumber.h"
+#include "tables/GameTemplate.h"
 
 namespace tovrane {
 namespace {
@@ -87,6 +88,10 @@ void read(const Json& value, std::vector<int>& rows) {
     std::erase(rows, 0);
 }
 
+void read(const Json& value, std::optional<CultivationRecord>& record) {
+    record = CultivationRecord::fromJson(value);
+}
+
 template <class Record>
 void read(const Json& value, std::optional<Record>& record) {
     record = readRecord<Record>(unwrapped(value));
@@ -137,7 +142,10 @@ Json writeRecord(const Record& record) {
 }  // namespace
 
 std::optional<CultivationRecord> CultivationRecord::fromJson(const Json& value) {
-    return readRecord<CultivationRecord>(unwrapped(value));
+    const auto record = readRecord<CultivationRecord>(unwrapped(value));
+    // Every fight looks the level up, so one that the game lacks would stop them all.
+    if (record && record->level != 0 && !gamedata::data().lightattribute.find(record->level)) return std::nullopt;
+    return record;
 }
 
 std::optional<DailyRecord> DailyRecord::fromJson(const Json& value) {

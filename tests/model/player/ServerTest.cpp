@@ -27,6 +27,8 @@ TEST(SerData, ReadsNumbersAndRecordsInEveryFormTheServiceUses) {
     copy.init(record.toJson());
     EXPECT_EQ(copy.toJson(), record.toJson());
 
+    record.init({{"xiulian", {{"level", 121}}}});
+    EXPECT_FALSE(data.xiulian);
     record.init({{"xiulian", ""}});
     EXPECT_FALSE(data.xiulian);
     EXPECT_EQ(data.yb, 0);
