@@ -94,5 +94,36 @@ TEST_F(WebServiceTest, TheServerClockAddsTheRoundTrip) {
     EXPECT_EQ(serverClock.getServerTime(), 1700000002000);
 }
 
+TEST_F(WebServiceTest, TheServerClockAsksAgainAfterEveryFiveMinutesOfFrames) {
+    TimeManager& serverClock = mGameWorld->getTimeManager();
+    // The count runs from the last periodic request, which a hub entry does not restart.
+    const std::size_t asked = network->sent("syncTime").size();
+    play->until([&] { return network->sent("syncTime").size() > asked; }, "a periodic request");
+
+    const double before = serverClock.getServerTime();
+    play->wait(299);
+    EXPECT_EQ(network->sent("syncTime").size(), asked + 1);
+    EXPECT_NEAR(serverClock.getServerTime() - before, 299000, 100);
+    play->wait(2);
+    EXPECT_EQ(network->sent("syncTime").size(), asked + 2);
+}
+
+TEST_F(WebServiceTest, TheServerClockStandsStillUntilTheHubStartsIt) {
+    restart();
+    play->foreground();
+    EXPECT_THAT(network->sent("syncTime"), testing::SizeIs(1));
+    TimeManager& serverClock = mGameWorld->getTimeManager();
+    const double answered = serverClock.getServerTime();
+    EXPECT_GT(answered, 0);
+    play->wait(5);
+    EXPECT_EQ(serverClock.getServerTime(), answered);
+
+    network->hold("syncTime");
+    play->hub();
+    EXPECT_LT(serverClock.getServerTime(), 60000) << "the hub's first start counts from nothing";
+    network->release();
+    EXPECT_GT(serverClock.getServerTime(), answered);
+}
+
 }  // namespace
 }  // namespace tovrane
