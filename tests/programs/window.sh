@@ -37,8 +37,9 @@ eventually reach_the_name_entry
 click 375 482
 xdotool sleep 1 type --delay 600 '云游ax'
 xdotool key BackSpace
-click 375 343
-eventually name_is_saved 云游a
+# Under the sanitizers the game can be slow enough to miss a click that comes straight after the typing.
+confirm_the_name() { click 375 343 && sleep 2 && name_is_saved 云游a; }
+eventually confirm_the_name
 
 if "$bin/tovrane" --data-dir "$work/data" 2>"$work/log"; then exit 1; fi
 grep -q 'already running' "$work/log"
