@@ -1,40 +1,30 @@
 #include "screens/economy/GameBank.h"
 
-#include <array>
-#include <utility>
-
-#include <fmt/core.h>
-
 #include "base/NumberText.h"
 #include "core/Globals.h"
 #include "core/web/WebService.h"
-#include "model/rules/Prices.h"
+#include "model/rules/Bank.h"
 
 namespace tovrane {
 
-struct GameBank::Info {
-    explicit Info(const ReplyValue& data)
-        : activityId(data["activity"].integer("id")),
-          start(data["activity"].time("start")),
-          end(data["activity"].time("end")),
-          curTime(data.time("curTime")),
-          stake(data["activity"].number("value1")),
-          dailyReturn(data["activity"].number("value2")) {
-        if (data.isEmpty("bank")) return;
-        claimsLeft = data["bank"].integer("d");
-        due = !data["bank"]["can"].isNull() && data["bank"].number("can") > 0;
-        invested = claimsLeft != 0 || !due;
-    }
+namespace {
 
-    int activityId;
-    UnixTime start, end, curTime;
-    double stake, dailyReturn;
-    /// An investment still counts on the day of its last claim.
-    bool invested = false;
-    int claimsLeft = 0;
-    /// Nothing has been claimed today.
-    bool due = false;
-};
+BankState readBank(const ReplyValue& data) {
+    const ReplyValue activity = data["activity"];
+    BankState bank{.activityId = activity.integer("id"),
+                   .start = activity.time("start"),
+                   .end = activity.time("end"),
+                   .now = data.time("curTime"),
+                   .stake = activity.number("value1"),
+                   .dailyReturn = activity.number("value2")};
+    if (data.isEmpty("bank")) return bank;
+    const ReplyValue record = data["bank"];
+    bank.investment = BankState::Investment{.claimsLeft = record.integer("d"),
+                                            .due = !record["can"].isNull() && record.number("can") > 0};
+    return bank;
+}
+
+}  // namespace
 
 GameBank::GameBank() : GamePanel("ccs/BankNode.csb") {
     closeOn("btn_back");
@@ -42,64 +32,55 @@ GameBank::GameBank() : GamePanel("ccs/BankNode.csb") {
     onClick("btn_lingqu", [this] { requestGetBankAward(); });
 }
 
-std::string GameBank::calLeftTime(UnixTime seconds) {
-    constexpr std::array<std::pair<UnixTime, std::string_view>, 4> kUnits{
-        {{86400, "天"}, {3600, "时"}, {60, "分"}, {1, "秒"}}};
-
-    if (seconds <= 0) return "活动已结束";
-    std::string text;
-    for (const auto& [length, name] : kUnits) {
-        if (seconds >= length || !text.empty()) text += fmt::format("{}{}", seconds / length, name);
-        seconds %= length;
-    }
-    return text;
-}
-
 void GameBank::requestGetBankInfo() {
     web().get("getBankInfo", {}, whileAlive([this](const Reply& reply) {
                   if (!reply.ok()) return;
-                  const Info info(reply.data());
-                  find("Node_1").setVisible(!info.invested);
-                  find("Node_2").setVisible(info.invested);
-                  if (info.invested) return showInvestment(info);
-                  showOffer(info);
+                  const BankState bank = readBank(reply.data());
+                  find("Node_1").setVisible(!isInvested(bank));
+                  find("Node_2").setVisible(isInvested(bank));
+                  if (isInvested(bank)) return showInvestment(bank);
+                  showOffer(bank);
               }));
 }
 
-void GameBank::showOffer(const Info& info) {
+void GameBank::showOffer(const BankState& bank) {
     find("btn_grab").hide();
-    if (info.curTime < info.start) return setText("lbl_lefttime", "活动未开始");
-    if (info.curTime > info.end) return setText("lbl_lefttime", "活动已结束");
+    switch (offerOf(bank)) {
+        case BankOffer::NotYet: return setText("lbl_lefttime", "活动未开始");
+        case BankOffer::Over: return setText("lbl_lefttime", "活动已结束");
+        case BankOffer::Open: break;
+    }
 
-    setText("lbl_lefttime", "剩余：" + calLeftTime(info.end - info.curTime));
-    setText("lbl_invest", numberText(info.stake));
-    setText("lbl_curget", numberText(info.stake));
-    setText("lbl_perget", numberText(info.dailyReturn));
+    setText("lbl_lefttime", "剩余：" + timeLeftText(bank.end - bank.now));
+    setText("lbl_invest", numberText(bank.stake));
+    setText("lbl_curget", numberText(bank.stake));
+    setText("lbl_perget", numberText(bank.dailyReturn));
     find("btn_grab").show();
-    onClick("btn_grab", [this, info] { requestGrap(info.activityId, info.stake); });
+    onClick("btn_grab", [this, bank] { requestGrap(bank); });
 }
 
-void GameBank::showInvestment(const Info& info) {
-    setText("lbl_yb", numberText(info.claimsLeft == kBankClaims ? info.stake : info.dailyReturn));
-    setText("lbl_leftday", std::to_string(info.claimsLeft));
-    const bool claimable = info.due && info.claimsLeft > 0;
-    find("btn_lingqu").setVisible(claimable);
-    find("node_claimed").setVisible(!claimable);
+void GameBank::showInvestment(const BankState& bank) {
+    setText("lbl_yb", numberText(nextClaim(bank)));
+    setText("lbl_leftday", std::to_string(bank.investment->claimsLeft));
+    find("btn_lingqu").setVisible(canClaim(bank));
+    find("node_claimed").setVisible(!canClaim(bank));
 }
 
-void GameBank::requestGrap(int activityId, double stake) {
-    if (stake == 0) return;
-    if (mSerData->data.yb < stake) return showTip("元宝不足");
+void GameBank::requestGrap(const BankState& bank) {
+    if (const auto refusal = checkDeposit(mSerData->data, bank)) {
+        if (*refusal == DepositRefusal::TooFewYb) showTip("元宝不足");
+        return;
+    }
 
-    web().get("grap", {{"pid", activityId}}, [self = weakSelf<GameBank>()](const Reply& reply) {
+    web().get("grap", {{"pid", bank.activityId}}, [self = weakSelf<GameBank>()](const Reply& reply) {
         if (!reply.ok()) return;
         const double cost = reply.data().number("cost");
-        mSerData->data.yb -= cost;
+        bookDeposit(mSerData->data, cost);
         showTip("消耗元宝 -" + numberText(cost));
         fire(GameEvent::EVENT_REFRESH_GOLD);
-        if (const auto bank = self.lock()) {
-            bank->find("btn_grab").hide();
-            bank->requestGetBankInfo();
+        if (const auto screen = self.lock()) {
+            screen->find("btn_grab").hide();
+            screen->requestGetBankInfo();
         }
     });
 }
@@ -108,10 +89,10 @@ void GameBank::requestGetBankAward() {
     web().get("getBankAward", {}, [self = weakSelf<GameBank>()](const Reply& reply) {
         if (!reply.ok()) return;
         const double paid = reply.data().number("yb");
-        mSerData->data.yb += paid;
+        bookClaim(mSerData->data, paid);
         showTip("获得元宝 +" + numberText(paid));
         fire(GameEvent::EVENT_REFRESH_GOLD);
-        if (const auto bank = self.lock()) bank->requestGetBankInfo();
+        if (const auto screen = self.lock()) screen->requestGetBankInfo();
     });
 }
 

@@ -1,5 +1,6 @@
 #include "server/actions/Bank.h"
 
+#include "model/rules/Bank.h"
 #include "model/rules/Prices.h"
 
 namespace tovrane::server {
@@ -57,7 +58,8 @@ Reply grap(Call& call) {
 Reply getBankAward(Call& call) {
     Account& account = call.account;
     if (account.bankClaimsLeft == 0 || account.today.bankClaimed) return refuse();
-    const auto amount = account.bankClaimsLeft == kBankClaims ? account.bankStake : account.bankDailyReturn;
+    const auto amount = static_cast<std::int64_t>(
+        claimAmount(static_cast<int>(account.bankClaimsLeft), account.bankStake, account.bankDailyReturn));
     account.yb += amount;
     --account.bankClaimsLeft;
     account.today.bankClaimed = 1;
