@@ -102,5 +102,24 @@ TEST_F(PetTest, BuysCellsWhileThePremiumCurrencyLasts) {
     EXPECT_EQ(ybOnTheService(), 499);
 }
 
+TEST_F(PetTest, TheLastCellOrderedTwiceWhileItsReplyIsLateIsBoughtOnce) {
+    capture("甲");
+    game().addPetCell(3);
+    open(10000);
+    for (int order = 0; order < 2; ++order) {
+        network->hold("costyb");
+        play->tap("btn_exp");
+        EXPECT_EQ(play->text("lbl_content"), "是否花费5000元宝\n扩充兽栏?");
+        play->tap("btn_ok");
+        play->wait(11);
+    }
+    network->release();
+
+    EXPECT_EQ(saved().user.level_petcell, 5);
+    EXPECT_EQ(play->text("lbl_exp"), "1/5");
+    EXPECT_EQ(play->text("lbl_balance"), "5,000");
+    EXPECT_EQ(ybOnTheService(), 5000);
+}
+
 }  // namespace
 }  // namespace tovrane

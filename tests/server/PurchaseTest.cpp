@@ -1,3 +1,5 @@
+#include <span>
+
 #include "server/ServiceFixture.h"
 
 namespace tovrane::server {
@@ -5,12 +7,21 @@ namespace {
 
 TEST_ON_EACH_DATABASE(Purchases);
 
+/// A request, and what it leaves.
+struct Step {
+    const char* request;
+    int ret;
+    int balance;
+};
+
+void expectSteps(Client& player, std::span<const Step> steps) {
+    for (const Step& step : steps) {
+        EXPECT_EQ(player.send(step.request).ret(), step.ret) << step.request;
+        EXPECT_EQ(player.login().at("yb"), step.balance) << step.request;
+    }
+}
+
 TEST_P(Purchases, OnlyTheTablesDecideAmounts) {
-    struct Step {
-        const char* request;
-        int ret;
-        int balance;
-    };
     constexpr Step kSteps[] = {
         {"costyb&cost=0", 0, 1000},
         {"costyb&cost=-5", 0, 1000},
@@ -40,10 +51,7 @@ TEST_P(Purchases, OnlyTheTablesDecideAmounts) {
         {"startXiulian&m=2", -2, 0},
     };
     Client player = newPlayer(1000);
-    for (const Step& step : kSteps) {
-        EXPECT_EQ(player.send(step.request).ret(), step.ret) << step.request;
-        EXPECT_EQ(balanceOf(player), step.balance) << step.request;
-    }
+    expectSteps(player, kSteps);
 }
 
 TEST_P(Purchases, TheVipLevelRaisesTheSweepLimit) {
@@ -54,6 +62,18 @@ TEST_P(Purchases, TheVipLevelRaisesTheSweepLimit) {
     }
     EXPECT_EQ(player.send("sweep&pid=1").ret(), 0);
     EXPECT_EQ(player.confirmed("getSweepInfo")["cnt"], 3);
+}
+
+TEST_P(Purchases, APetCellIsSoldOnceAtItsPriceAndNoneBeyondTheFifth) {
+    constexpr Step kSteps[] = {
+        {"costyb&cell=2&cost=99", 0, 6000},  {"costyb&cell=1&cost=100", 0, 6000},
+        {"costyb&cell=2&cost=100", 1, 5900}, {"costyb&cell=2&cost=100", 1, 5900},  // Paid already.
+        {"costyb&cell=5&cost=5000", 1, 900}, {"costyb&cell=6&cost=5000", 0, 900},
+        {"costyb&cell=4&cost=2000", 0, 900}, {"costyb&cell=4&cost=2000", 0, 900},  // The refusal was not counted.
+    };
+    Client player = newPlayer(6000);
+    expectSteps(player, kSteps);
+    EXPECT_EQ(player.confirmed("costyb&cell=5&cost=5000"), (Json{{"cost", 0}}));
 }
 
 TEST_P(Purchases, AcupointFightsAndRefreshes) {

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "core/web/WebService.h"
+
 namespace tovrane {
 
 /// Whether the device's clock travels with a charge.
@@ -11,6 +13,8 @@ enum class Timestamp { Sent, Omitted };
 ///
 /// Once the service has confirmed, the balance is lowered and announced, and `grant` is told the amount taken. It runs
 /// whether or not the asking screen is still open, and saves what it grants. The caller tests the balance first.
-void requestCostYb(double cost, std::function<void(double taken)> grant, Timestamp timestamp = Timestamp::Sent);
+/// `goods` names what is bought to a service that counts it.
+void requestCostYb(double cost, std::function<void(double taken)> grant, Timestamp timestamp = Timestamp::Sent,
+                   Params goods = {});
 
 }  // namespace tovrane

@@ -8,11 +8,21 @@
 
 namespace tovrane {
 
-std::optional<int> petCellPrice(const UserData& user) {
+std::optional<int> priceOfPetCell(int cell) {
     constexpr std::array<int, kMostPetCells - 1> kPrices{100, 500, 2000, 5000};
-    const int cells = user.get_cnt_petcell();
-    if (cells >= kMostPetCells) return std::nullopt;
-    return kPrices[std::max(cells, 1) - 1];
+    if (cell < 2 || cell > kMostPetCells) return std::nullopt;
+    return kPrices[cell - 2];
+}
+
+std::optional<int> petCellPrice(const UserData& user) {
+    return priceOfPetCell(std::max(user.get_cnt_petcell(), 1) + 1);
+}
+
+bool receivePetCell(GameData& game, int cell) {
+    const int cells = game.user.get_cnt_petcell();
+    if (cell <= cells || cell > kMostPetCells) return false;
+    game.addPetCell(cell - cells);
+    return true;
 }
 
 ItemList collectFinds(GameData& game, PetData& pet) {

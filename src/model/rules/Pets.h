@@ -11,8 +11,14 @@ struct UserData;
 
 inline constexpr int kMostPetCells = 5;
 
-/// The next cell's price in premium currency; nothing once all are owned.
+/// The price in premium currency of the cell that makes `cell` cells; nothing for one beyond the last.
+std::optional<int> priceOfPetCell(int cell);
+/// The next cell's price; nothing once all are owned.
 std::optional<int> petCellPrice(const UserData& user);
+
+/// Books the cell that makes `cell` cells, which the service has charged for. False, changing nothing, for a cell
+/// that is owned already or beyond the last: an order repeated while its reply was late is booked once.
+bool receivePetCell(GameData& game, int cell);
 
 /// Moves what the pet has found to the carried items, whatever room there is, and returns it.
 ItemList collectFinds(GameData& game, PetData& pet);

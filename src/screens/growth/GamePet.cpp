@@ -133,13 +133,14 @@ void GamePet::askForCell() {
 
 void GamePet::buyCell(int cost) {
     if (mSerData->data.yb < cost) return showTip("元宝不足。");
-    const auto grant = [&game = game(), redraw = whileAlive([this] { onInit(); })](double taken) {
-        game.addPetCell(1);
+    const int cell = game().user.get_cnt_petcell() + 1;
+    const auto grant = [&game = game(), cell, redraw = whileAlive([this] { onInit(); })](double taken) {
+        if (!receivePetCell(game, cell)) return;
         game.save();
         showTip("花费元宝 -" + numberText(taken));
         redraw();
     };
-    requestCostYb(cost, grant, Timestamp::Omitted);
+    requestCostYb(cost, grant, Timestamp::Omitted, {{"cell", cell}});
 }
 
 }  // namespace tovrane

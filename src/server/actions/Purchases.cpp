@@ -1,5 +1,6 @@
 #include "server/actions/Purchases.h"
 
+#include "model/rules/Pets.h"
 #include "model/rules/Prices.h"
 #include "server/actions/Vip.h"
 #include "server/store/Tallies.h"
@@ -10,10 +11,22 @@ namespace {
 
 constexpr int kDailyLimitReached = -2;
 
+/// An order names its cell, so that none beyond the last is sold, and one repeated while its reply was late or lost
+/// is not charged again.
+Reply buyPetCell(Call& call, std::int64_t cost) {
+    const int cell = call.fields.id("cell");
+    const std::optional<int> price = priceOfPetCell(cell);
+    if (!price || cost != *price) return refuse();
+    if (countUp(call.sql, {call.account.id, TallyKind::PetCell}, cell) > 1) return confirm({{"cost", 0}});
+    if (!call.account.spend(*price)) return refuse();
+    return confirm({{"cost", *price}});
+}
+
 }  // namespace
 
 Reply costyb(Call& call) {
     const auto cost = call.fields.integer("cost");
+    if (call.fields.has("cell")) return buyPetCell(call, cost);
     if (cost <= 0 || !call.account.spend(cost)) return refuse();
     return confirm({{"cost", cost}});
 }

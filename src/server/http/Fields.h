@@ -23,6 +23,7 @@ public:
     /// Adds the fields of URL-encoded text.
     void read(std::string_view encoded);
 
+    bool has(std::string_view name) const { return values_.contains(name); }
     const std::string& text(std::string_view name) const;
     /// A whole number in plain decimal digits.
     std::int64_t integer(std::string_view name) const;

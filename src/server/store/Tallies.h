@@ -8,7 +8,7 @@ namespace tovrane::server {
 class Sql;
 
 /// The numbers are stored.
-enum class TallyKind : std::int64_t { Achievement = 1, HeadFrame = 2, Chest = 3, ShopItem = 4 };
+enum class TallyKind : std::int64_t { Achievement = 1, HeadFrame = 2, Chest = 3, ShopItem = 4, PetCell = 5 };
 
 /// How often a player has bought or claimed each row of one table: on one day, or ever.
 struct Tally {
