@@ -3,24 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/animate/BattleTiming.h"
+
 namespace tovrane::pacing {
 
 namespace {
 
+using namespace timing;
+
 constexpr double kFrame = 1.0 / 60;
-
-// These three take as long at every speed.
-constexpr double kLunge = 0.1;
-constexpr double kRecoil = 0.3;
-constexpr double kFadeIn = 0.3;
-
-// At normal speed.
-constexpr double kBanner = 3.2;
-constexpr double kFlash = 0.5 * 4 / 3;
-constexpr double kAfterAttack = 0.1;
-constexpr double kBeat = 0.3;
-constexpr double kAfterKill = 0.5;
-constexpr double kZoom = 1;
 
 /// A sequence starts one player a frame, even a sound, a tint or a callback.
 double instants(int count) {
@@ -39,21 +30,21 @@ double together(double longest) {
 struct StepTime {
     double speed;
 
-    double operator()(DuelStep::Lunge) const { return timed(kLunge); }
+    double operator()(DuelStep::Lunge) const { return timed(kLungeSeconds); }
     double operator()(DuelStep::Dodge) const { return instants(1) + impact(); }
-    double operator()(DuelStep::Block) const { return together(kRecoil); }
+    double operator()(DuelStep::Block) const { return together(kRecoilSeconds); }
     double operator()(const DuelStep::Hit& hit) const { return instants(hit.critical ? 3 : 2) + impact(); }
-    double operator()(DuelStep::Pause) const { return timed(kAfterAttack * speed); }
+    double operator()(DuelStep::Pause) const { return timed(kAfterAttackSeconds * speed); }
     /// Everything else is a tint and a flash.
-    double operator()(const auto&) const { return instants(1) + together(kFlash * speed); }
+    double operator()(const auto&) const { return instants(1) + together(flashLength(kFlashSeconds) * speed); }
 
-    double impact() const { return together(std::max(kRecoil, kFlash * speed)); }
+    double impact() const { return together(std::max(kRecoilSeconds, flashLength(kFlashSeconds) * speed)); }
 };
 
 }  // namespace
 
 double BattleTime::opening() const {
-    return kFadeIn + kBanner * speed;
+    return kFadeSeconds + openingLength(speed);
 }
 
 double BattleTime::action(const DuelSteps& steps) const {
@@ -63,11 +54,11 @@ double BattleTime::action(const DuelSteps& steps) const {
 }
 
 double BattleTime::kill() const {
-    return timed(kBeat * speed) + timed(kAfterKill * speed) + instants(2);
+    return timed(kBeatSeconds * speed) + timed(kClimbPauseSeconds * speed) + instants(2);
 }
 
 double BattleTime::floorChange() const {
-    return together(kZoom * speed) + 2 * timed(kBeat * speed) + instants(4);
+    return together(kZoomSeconds * speed) + 2 * timed(kBeatSeconds * speed) + instants(4);
 }
 
 }  // namespace tovrane::pacing

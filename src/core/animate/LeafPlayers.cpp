@@ -4,6 +4,7 @@
 
 #include "base/Failure.h"
 #include "core/Globals.h"
+#include "core/animate/BattleTiming.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/ClippingNode.h"
 #include "platform/scene/ColorLayer.h"
@@ -14,8 +15,6 @@ namespace tovrane {
 
 namespace {
 
-constexpr double kLungeSeconds = 0.1;
-constexpr double kRecoilSeconds = 0.3;
 /// Fighters stand in a faint aura, which is no part of their silhouette.
 constexpr double kSolidAlpha = 0.7;
 
@@ -120,10 +119,11 @@ PlayerPtr CharaAnimatePlayer::setPlayData(Node& chara, double time, Key key, dou
 }
 
 PlayerPtr CharaActionPlayer::setPlayAction(Node& chara, Type actionType, double offsetY) {
-    if (actionType == Type::Recoil) return aim(chara, act::moveTo(kRecoilSeconds, {0, offsetY}, Ease::ExponentialOut));
+    if (actionType == Type::Recoil)
+        return aim(chara, act::moveTo(timing::kRecoilSeconds, {0, offsetY}, Ease::ExponentialOut));
     return aim(chara, Work([offsetY](Node& picture) {
                    picture.setY(0);
-                   return act::moveTo(kLungeSeconds, {0, offsetY}, Ease::ExponentialIn);
+                   return act::moveTo(timing::kLungeSeconds, {0, offsetY}, Ease::ExponentialIn);
                }));
 }
 
@@ -136,7 +136,7 @@ PlayerPtr ColorPlayer::setPlayData(Node& target, std::string img, double time, C
                    picture.setColor(kWhite);
                    addSilhouette(picture, img, color)
                        .run(act::sequence({act::fadeIn(time / 3), act::fadeOut(time), act::removeSelf()}));
-                   return act::delay(time / 3 + time);
+                   return act::delay(timing::flashLength(time));
                }));
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/NumberText.h"
+#include "core/animate/BattleTiming.h"
 #include "core/animate/LeafPlayers.h"
 #include "screens/battle/FighterFrames.h"
 
@@ -11,7 +12,6 @@ namespace tovrane {
 namespace {
 
 constexpr double kBarSeconds = 0.3;
-constexpr double kPauseSeconds = 0.1;
 
 constexpr Color kPoisonColor{153, 255, 153};
 constexpr Color kReflectionColor{255, 0, 255};
@@ -101,7 +101,9 @@ public:
                         {attacker_.effect(kPoisonEffect, speed_), sound("limp"), bar(step_.attacker)});
     }
 
-    PlayerList operator()(DuelStep::Pause) const { return {make<DelayPlayer>()->setDelayTime(kPauseSeconds * speed_)}; }
+    PlayerList operator()(DuelStep::Pause) const {
+        return {make<DelayPlayer>()->setDelayTime(timing::kAfterAttackSeconds * speed_)};
+    }
 
 private:
     FighterFrame& frame(Side side) const { return side == Side::Chara ? battle_.chara : battle_.enemy; }

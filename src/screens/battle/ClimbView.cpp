@@ -6,6 +6,7 @@
 
 #include "core/Globals.h"
 #include "core/NativeShell.h"
+#include "core/animate/BattleTiming.h"
 #include "core/animate/LeafPlayers.h"
 #include "core/utility.h"
 #include "model/player/GameData.h"
@@ -17,11 +18,6 @@ namespace {
 
 using Move = CharaAnimatePlayer::Key;
 
-// At normal speed.
-constexpr double kBeatSeconds = 0.3;
-constexpr double kPauseSeconds = 0.5;
-constexpr double kZoomSeconds = 1;
-
 constexpr double kZoomScale = 3;
 constexpr std::array kBounceHeights = {100.0, 25.0};
 
@@ -29,7 +25,6 @@ constexpr std::array kBounceHeights = {100.0, 25.0};
 constexpr int kNormalStep = 0;
 constexpr int kSecondStep = 1;
 constexpr int kFastestStep = 2;
-constexpr std::array kSpeedRates = {1.0, 0.65, 0.2};
 
 constexpr const char* kGlowAnimation = "speedbtnEffAnim";
 
@@ -79,7 +74,7 @@ void ClimbView::toggleSpeed(int step) {
 
 void ClimbView::applySpeedStep() {
     const int step = mSerData->data.curSpeedSelect;
-    speed_rate_ = kSpeedRates.at(step);
+    speed_rate_ = timing::kSpeedRates.at(step);
     light(find<Sprite>("btn_speed1"), step == kSecondStep);
     light(find<Sprite>("btn_speed"), step == kFastestStep);
 }
@@ -125,7 +120,7 @@ void ClimbView::showKill(const KillRewards& rewards) {
 
 void ClimbView::appearEnemy() {
     using Key = PropPlayer::Key;
-    const double zoom = kZoomSeconds * speed_rate_;
+    const double zoom = timing::kZoomSeconds * speed_rate_;
     showFloor();
     play(inSequence({
         make<PropPlayer>()->setProp(enemy_.img, Key::alpha, 0),
@@ -172,7 +167,7 @@ void ClimbView::celebrateLevel() {
 
 PlayerPtr ClimbView::bounce(Node& thing, double drift) const {
     const auto move = [&](Move key, double distance) {
-        return make<CharaAnimatePlayer>()->setPlayData(thing, kBeatSeconds * speed_rate_, key, distance);
+        return make<CharaAnimatePlayer>()->setPlayData(thing, timing::kBeatSeconds * speed_rate_, key, distance);
     };
     const auto hops = inSequence({});
     for (const double height : kBounceHeights) {
@@ -184,19 +179,19 @@ PlayerPtr ClimbView::bounce(Node& thing, double drift) const {
 }
 
 PlayerPtr ClimbView::fadeIn(Node& node) const {
-    return make<CharaAnimatePlayer>()->setPlayData(node, kBeatSeconds * speed_rate_, Move::fadeIn);
+    return make<CharaAnimatePlayer>()->setPlayData(node, timing::kBeatSeconds * speed_rate_, Move::fadeIn);
 }
 
 PlayerPtr ClimbView::fadeOut(Node& node) const {
-    return make<CharaAnimatePlayer>()->setPlayData(node, kBeatSeconds * speed_rate_, Move::fadeOut);
+    return make<CharaAnimatePlayer>()->setPlayData(node, timing::kBeatSeconds * speed_rate_, Move::fadeOut);
 }
 
 PlayerPtr ClimbView::fill(ProgressBar& bar, double percent) const {
-    return make<CharaAnimatePlayer>()->setPlayData(bar, kBeatSeconds * speed_rate_, Move::barwidth, percent);
+    return make<CharaAnimatePlayer>()->setPlayData(bar, timing::kBeatSeconds * speed_rate_, Move::barwidth, percent);
 }
 
 PlayerPtr ClimbView::pause() const {
-    return make<DelayPlayer>()->setDelayTime(kPauseSeconds * speed_rate_);
+    return make<DelayPlayer>()->setDelayTime(timing::kClimbPauseSeconds * speed_rate_);
 }
 
 }  // namespace tovrane

@@ -5,6 +5,7 @@
 
 #include "core/Globals.h"
 #include "core/animate/AnimateManager.h"
+#include "core/animate/BattleTiming.h"
 #include "core/animate/LeafPlayers.h"
 #include "model/fighters/Duel.h"
 #include "model/player/GameData.h"
@@ -17,7 +18,6 @@
 namespace tovrane {
 namespace {
 
-constexpr double kFadeSeconds = 0.3;
 /// From the centre: far enough to be off the screen.
 constexpr double kBannerTravel = 800;
 constexpr Size kSheetMargins{90, 60};
@@ -55,7 +55,7 @@ void DuelView::prepareStage(std::string_view scenery) {
 }
 
 void DuelView::fadeInAndStart() {
-    run(act::sequence({act::fadeIn(kFadeSeconds), act::call([this] { start(); })}));
+    run(act::sequence({act::fadeIn(timing::kFadeSeconds), act::call([this] { start(); })}));
 }
 
 void DuelView::start() {
@@ -64,13 +64,13 @@ void DuelView::start() {
     banner.setX(kBannerTravel);
     banner.run(act::sequence({
         act::show(),
-        act::moveBy(speed, {-kBannerTravel, 0}, Ease::ExponentialOut),
-        act::delay(0.5 * speed),
-        act::moveBy(speed, {-kBannerTravel, 0}, Ease::ExponentialIn),
+        act::moveBy(timing::kBannerMoveSeconds * speed, {-kBannerTravel, 0}, Ease::ExponentialOut),
+        act::delay(timing::kBannerStaySeconds * speed),
+        act::moveBy(timing::kBannerMoveSeconds * speed, {-kBannerTravel, 0}, Ease::ExponentialIn),
         act::hide(),
-        act::delay(0.1 * speed),
-        act::call([this, speed] { enemy_.run(act::fadeIn(kFadeSeconds * speed)); }),
-        act::delay(2 * kFadeSeconds * speed),
+        act::delay(timing::kBannerGoneSeconds * speed),
+        act::call([this, speed] { enemy_.run(act::fadeIn(timing::kFadeSeconds * speed)); }),
+        act::delay(2 * timing::kFadeSeconds * speed),
         act::call([this] { proc(); }),
     }));
 }

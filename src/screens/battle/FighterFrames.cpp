@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/NumberText.h"
+#include "core/animate/BattleTiming.h"
 #include "core/animate/LeafPlayers.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/Resources.h"
@@ -14,7 +15,6 @@ namespace tovrane {
 namespace {
 
 constexpr double kLungeReach = 5;
-constexpr double kFlashSeconds = 0.5;
 constexpr double kTextSeconds = 2;
 constexpr double kPopSeconds = 0.25;
 constexpr double kPopFrom = 0.5;
@@ -73,7 +73,7 @@ PlayerPtr FighterFrame::tint(Color color) const {
 }
 
 PlayerPtr FighterFrame::flash(Color color, double speed) const {
-    return make<ColorPlayer>()->setPlayData(img, img.pictureName(), kFlashSeconds * speed, color);
+    return make<ColorPlayer>()->setPlayData(img, img.pictureName(), timing::kFlashSeconds * speed, color);
 }
 
 PlayerPtr FighterFrame::effect(FighterEffect effect, double speed) {

@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/NativeShell.h"
 #include "core/SoundManager.h"
+#include "core/animate/BattleTiming.h"
 #include "core/utility.h"
 #include "model/player/GameData.h"
 #include "model/rules/Unlocks.h"
@@ -15,7 +16,6 @@
 namespace tovrane {
 namespace {
 
-constexpr double kTutorialSpeed = 0.65;
 constexpr double kResultFadeSeconds = 0.3;
 
 std::string badgeOf(Area extra, Difficulty mode) {
@@ -72,7 +72,7 @@ void GameBattle::init(GameData& gData, Area extra, Difficulty mode) {
     if (!run_->isTutorial()) return;
     find("btn_shuxing").hide();
     find("btn_abort").hide();
-    fixSpeed(kTutorialSpeed);
+    fixSpeed(timing::kTutorialSpeed);
 }
 
 void GameBattle::reliveChara() {
