@@ -51,6 +51,9 @@ struct BuiltInShaders {
 void QuadBatch::beginFrame(Size designSize) {
     designSize_ = designSize;
     drawCalls_ = 0;
+    steps_.clear();
+    vertices_.clear();
+    runStart_ = 0;
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     for (const auto attribute : {Program::kPosition, Program::kTexCoord, Program::kColor})
@@ -71,31 +74,55 @@ void QuadBatch::setAlphaThreshold(std::optional<float> threshold) {
 }
 
 void QuadBatch::flush() {
-    if (vertices_.empty()) return;
-    if (Program* program = programFor(shaderOfMaterial())) {
-        program->use(designSize_.width, designSize_.height);
-        if (alphaThreshold_) program->setUniform("u_threshold", *alphaThreshold_);
-        if (material_.custom)
-            for (const auto& [name, value] : material_.custom->uniforms) program->setUniform(name.c_str(), value);
-        if (material_.texture) material_.texture->bind();
-        (material_.blended ? glEnable : glDisable)(GL_BLEND);
-
-        const Vertex& first = vertices_.front();
-        glVertexAttribPointer(Program::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
-        glVertexAttribPointer(Program::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
-        glVertexAttribPointer(Program::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-        ++drawCalls_;
-    }
-    vertices_.clear();
+    if (vertices_.size() == runStart_) return;
+    steps_.emplace_back(Run{material_, alphaThreshold_, runStart_, vertices_.size() - runStart_});
+    runStart_ = vertices_.size();
 }
 
-const std::shared_ptr<const Shader>& QuadBatch::shaderOfMaterial() const {
+void QuadBatch::changeState(std::function<void()> change) {
+    flush();
+    steps_.emplace_back(std::move(change));
+}
+
+void QuadBatch::submit() {
+    flush();
+    for (const Step& step : steps_) {
+        if (const auto* run = std::get_if<Run>(&step)) {
+            draw(*run);
+        } else {
+            std::get<std::function<void()>>(step)();
+        }
+    }
+    steps_.clear();
+    vertices_.clear();
+    runStart_ = 0;
+}
+
+void QuadBatch::draw(const Run& run) {
+    const Material& material = run.material;
+    Program* program = programFor(shaderOf(material, run.alphaThreshold.has_value()));
+    if (!program) return;
+    program->use(designSize_.width, designSize_.height);
+    if (run.alphaThreshold) program->setUniform("u_threshold", *run.alphaThreshold);
+    if (material.custom)
+        for (const auto& [name, value] : material.custom->uniforms) program->setUniform(name.c_str(), value);
+    if (material.texture) material.texture->bind();
+    (material.blended ? glEnable : glDisable)(GL_BLEND);
+
+    const Vertex& first = vertices_[run.first];
+    glVertexAttribPointer(Program::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(Program::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
+    glVertexAttribPointer(Program::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(run.count));
+    ++drawCalls_;
+}
+
+const std::shared_ptr<const Shader>& QuadBatch::shaderOf(const Material& material, bool masking) {
     static const BuiltInShaders shaders;
-    if (!material_.texture) return shaders.plain;
-    if (alphaThreshold_) return shaders.mask;
-    if (material_.custom) return material_.custom->shader;
-    return material_.gray ? shaders.gray : shaders.picture;
+    if (!material.texture) return shaders.plain;
+    if (masking) return shaders.mask;
+    if (material.custom) return material.custom->shader;
+    return material.gray ? shaders.gray : shaders.picture;
 }
 
 Program* QuadBatch::programFor(const std::shared_ptr<const Shader>& shader) {

@@ -149,20 +149,23 @@ void Renderer::popClip() {
 }
 
 void Renderer::applyClip() {
-    batch_.flush();
-    (clips_.size() > 1 ? glEnable : glDisable)(GL_SCISSOR_TEST);
     const Rect& clip = clips_.back();
     const Vec2 low = viewport_.origin() + clip.origin() * pixelsPerUnit_;
     const Vec2 high = viewport_.origin() + Vec2{clip.right(), clip.top()} * pixelsPerUnit_;
-    glScissor(toInt(low.x), toInt(low.y), toInt(high.x) - toInt(low.x), toInt(high.y) - toInt(low.y));
+    const bool clipped = clips_.size() > 1;
+    batch_.changeState([clipped, x = toInt(low.x), y = toInt(low.y), right = toInt(high.x), top = toInt(high.y)] {
+        (clipped ? glEnable : glDisable)(GL_SCISSOR_TEST);
+        glScissor(x, y, right - x, top - y);
+    });
 }
 
 void Renderer::pushMask(const std::function<void()>& drawShape, float alphaThreshold) {
     // Most frames have no mask, so the stencil is cleared only on demand.
     if (!std::exchange(stencilCleared_, true)) {
-        batch_.flush();
-        glDisable(GL_SCISSOR_TEST);
-        glClear(GL_STENCIL_BUFFER_BIT);
+        batch_.changeState([] {
+            glDisable(GL_SCISSOR_TEST);
+            glClear(GL_STENCIL_BUFFER_BIT);
+        });
         applyClip();
     }
     changeMask(drawShape, alphaThreshold, +1);
@@ -176,18 +179,22 @@ void Renderer::popMask(const std::function<void()>& drawShape, float alphaThresh
 void Renderer::changeMask(const std::function<void()>& drawShape, float alphaThreshold, int change) {
     constexpr GLuint kAllBits = 0xFF;
     batch_.setAlphaThreshold(alphaThreshold);
-    glEnable(GL_STENCIL_TEST);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glStencilFunc(GL_EQUAL, maskDepth_, kAllBits);
-    glStencilOp(GL_KEEP, GL_KEEP, change > 0 ? GL_INCR : GL_DECR);
+    batch_.changeState([depth = maskDepth_, change] {
+        glEnable(GL_STENCIL_TEST);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilFunc(GL_EQUAL, depth, kAllBits);
+        glStencilOp(GL_KEEP, GL_KEEP, change > 0 ? GL_INCR : GL_DECR);
+    });
     drawShape();
     batch_.setAlphaThreshold(std::nullopt);
 
     maskDepth_ += change;
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilFunc(GL_EQUAL, maskDepth_, kAllBits);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    if (maskDepth_ == 0) glDisable(GL_STENCIL_TEST);
+    batch_.changeState([depth = maskDepth_] {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilFunc(GL_EQUAL, depth, kAllBits);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        if (depth == 0) glDisable(GL_STENCIL_TEST);
+    });
 }
 
 Bitmap Renderer::readPixels() const {

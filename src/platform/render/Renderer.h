@@ -29,7 +29,7 @@ class Renderer {
 public:
     /// `viewport` is in pixels.
     void beginFrame(const Rect& viewport, Size designSize, bool clear);
-    void endFrame() { batch_.flush(); }
+    void endFrame() { batch_.submit(); }
 
     void drawPicture(const Picture& picture, const Rect& target, const Transform& transform, const Paint& paint);
     void fill(const Rect& target, const Transform& transform, const Paint& paint);
