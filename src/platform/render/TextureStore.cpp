@@ -1,6 +1,7 @@
 #include "platform/render/TextureStore.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/render/Font.h"
 
@@ -29,13 +30,16 @@ const TextureStore::Image& TextureStore::image(const std::shared_ptr<const Image
     Entry& entry = (packed ? packed_ : loose_)[file.get()];
     if (!entry.file) entry = upload(file, decodeImage(file->path), packed);
     entry.lastFrame = frame_;
+    entry.awaitsFirstDraw = false;
     return entry.image;
 }
 
 void TextureStore::preload(const std::shared_ptr<const ImageFile>& file, const Bitmap& bitmap) {
     const bool packed = isSmall(file->size);
     Entry& entry = (packed ? packed_ : loose_)[file.get()];
-    if (!entry.file) entry = upload(file, bitmap, packed);
+    if (entry.file) return;
+    entry = upload(file, bitmap, packed);
+    entry.awaitsFirstDraw = true;
 }
 
 TextureStore::Entry TextureStore::upload(const std::shared_ptr<const ImageFile>& file, const Bitmap& bitmap,
@@ -74,10 +78,14 @@ void TextureStore::beginFrame() {
 }
 
 void TextureStore::dropStaleTextures() {
+    // Dropping what was decoded ahead before it is ever drawn would only move the decoding into a slow frame.
+    const auto age = [](const auto& one) {
+        return one.second.awaitsFirstDraw ? std::numeric_limits<std::uint64_t>::max() : one.second.lastFrame;
+    };
     while (looseBytes_ > kLooseBudget) {
-        const auto oldest = std::ranges::min_element(loose_, {}, [](const auto& one) { return one.second.lastFrame; });
+        const auto oldest = std::ranges::min_element(loose_, {}, age);
         const Entry& entry = oldest->second;
-        if (entry.lastFrame == frame_) return;
+        if (entry.lastFrame == frame_ || entry.awaitsFirstDraw) return;
         if (entry.ownTexture) looseBytes_ -= entry.ownTexture->bytes();
         loose_.erase(oldest);
     }

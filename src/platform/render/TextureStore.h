@@ -35,7 +35,7 @@ public:
     /// `alone` asks for a texture that holds nothing else, as a custom shader expects.
     const Image& image(const std::shared_ptr<const ImageFile>& file, bool alone);
     const Glyph& glyph(const GlyphKey& key);
-    /// Takes pixels that were decoded ahead of time.
+    /// Takes pixels that were decoded ahead of time. They are kept at least until they are first drawn.
     void preload(const std::shared_ptr<const ImageFile>& file, const Bitmap& bitmap);
 
     /// Ends the validity of everything handed out so far.
@@ -50,6 +50,8 @@ private:
         Image image;
         std::unique_ptr<Texture> ownTexture;
         std::uint64_t lastFrame = 0;
+        /// Decoded ahead for a screen that has not been drawn yet.
+        bool awaitsFirstDraw = false;
     };
     struct GlyphHash {
         std::size_t operator()(const GlyphKey& key) const;

@@ -1,8 +1,11 @@
 #include "platform/widgets/Layout.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "base/Failure.h"
+#include "platform/scene/Sprite.h"
 #include "platform/scene/Stage.h"
 #include "platform/widgets/LayoutControls.h"
 #include "platform/widgets/LayoutParser.h"
@@ -83,6 +86,12 @@ std::string readSource(std::string_view path) {
     return *std::move(source);
 }
 
+void collectPictures(const Node& node, std::vector<std::string>& names) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && !sprite->pictureName().empty())
+        names.push_back(sprite->pictureName());
+    for (const std::shared_ptr<Node>& child : node.children()) collectPictures(*child, names);
+}
+
 std::shared_ptr<Node> buildLayout(std::string_view path) {
     try {
         LayoutElement root = parseLayout(readSource(path), [] { return readSource(kSharedStyles); });
@@ -96,8 +105,24 @@ std::shared_ptr<Node> buildLayout(std::string_view path) {
 
 }  // namespace
 
+namespace {
+
+const Node& prototypeOf(std::string_view path) {
+    return Stage::current().resources().prototype(path, [path] { return buildLayout(path); });
+}
+
+}  // namespace
+
 std::shared_ptr<Node> loadLayout(std::string_view path) {
-    return Stage::current().resources().prototype(path, [path] { return buildLayout(path); }).clone();
+    return prototypeOf(path).clone();
+}
+
+std::vector<std::string> picturesOfLayout(std::string_view path) {
+    std::vector<std::string> names;
+    collectPictures(prototypeOf(path), names);
+    std::ranges::sort(names);
+    names.erase(std::ranges::unique(names).begin(), names.end());
+    return names;
 }
 
 }  // namespace tovrane

@@ -1,5 +1,8 @@
 #include "scenes/loading/LoadingScene.h"
 
+#include <array>
+#include <set>
+
 #include <fmt/core.h>
 
 #include "base/Log.h"
@@ -11,6 +14,7 @@
 #include "platform/actions/Actions.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Stage.h"
+#include "platform/widgets/Layout.h"
 #include "scenes/loading/CachedAnimations.h"
 #include "tables/CheckData.h"
 #include "tables/GameTemplate.h"
@@ -25,12 +29,19 @@ constexpr double kSecondsPerLine = 1.5;
 constexpr int kFirstPageLines = 5;
 constexpr int kSecondPageLines = 8;
 
-/// A screen full of items would otherwise stutter as it first opens. The game does not wait for these.
+/// The screens that a player opens first, and the result of a sweep, would otherwise stutter as they first open.
+constexpr std::array kLayoutsAhead{"ccs/EquipNode.csb", "ccs/ItemNode.csb", "ccs/EquipTipNode.csb",
+                                   "ccs/SelectModeNode.csb", "ccs/SweepResultNode.csb"};
+
+/// The game does not wait for these.
 void loadItemScreensAhead() {
     Resources& resources = Stage::current().resources();
-    std::vector<std::string> pictures{"ui/backdrop/calm.jpg", "ui/panel_page.png"};
-    for (const EquipRow& row : gamedata::data().equip) pictures.push_back(iconOf(EquipItem::fromRow(row)));
-    resources.loadPicturesInBackground(pictures);
+    std::set<std::string> pictures;
+    for (const char* layout : kLayoutsAhead)
+        std::ranges::copy(picturesOfLayout(layout), std::inserter(pictures, pictures.end()));
+    for (const EquipRow& row : gamedata::data().equip) pictures.insert(iconOf(EquipItem::fromRow(row)));
+    pictures.erase("");
+    resources.loadPicturesInBackground({pictures.begin(), pictures.end()});
     for (const char* sheet : {"effects/lottery_title", "effects/lottery_item"})
         resources.loadSheetInBackground(sheet, {});
 }
