@@ -172,5 +172,26 @@ TEST_F(RenderTest, LargePicturesNoLongerDrawnAreReleasedAndComeBack) {
     EXPECT_THAT(pixel(5, 5), Looks(kGreen));
 }
 
+TEST_F(RenderTest, APictureDecodedAheadIsKeptUntilItIsFirstDrawn) {
+    writePicture("ahead.png", 1024, 2048, [](int, int) { return kGreen; });
+    writePicture("0.png", 1024, 2048, [](int, int) { return kRed; });
+    auto& backdrop = place<Sprite>({0, 0});
+    stage.draw();
+    stage.resources().loadPicturesInBackground({"ahead.png"});
+    stage.resources().finishLoading();
+    // Were it dropped, it could not come back.
+    std::filesystem::remove(pathOf("ahead.png"));
+    for (int i = 1; i <= 12; ++i) {
+        const std::string name = std::to_string(i) + ".png";
+        std::filesystem::copy(pathOf("0.png"), pathOf(name));
+        backdrop.setPicture(name);
+        stage.draw();
+    }
+
+    backdrop.setPicture("ahead.png");
+    shoot();
+    EXPECT_THAT(pixel(5, 5), Looks(kGreen));
+}
+
 }  // namespace
 }  // namespace tovrane

@@ -13,6 +13,12 @@ struct ImageFile {
     Size size;
 };
 
+/// How long pixels decoded ahead of time stay on the graphics device.
+enum class KeepAhead {
+    WhileThereIsRoom,  ///< Like a picture last drawn when they were decoded.
+    UntilDrawn,        ///< At least until first drawn: for a screen that the player will certainly open.
+};
+
 /// A whole picture file or one frame of a sheet. One pixel is one design unit.
 struct Picture {
     std::shared_ptr<const ImageFile> file;

@@ -34,12 +34,12 @@ const TextureStore::Image& TextureStore::image(const std::shared_ptr<const Image
     return entry.image;
 }
 
-void TextureStore::preload(const std::shared_ptr<const ImageFile>& file, const Bitmap& bitmap) {
+void TextureStore::preload(const std::shared_ptr<const ImageFile>& file, const Bitmap& bitmap, KeepAhead keep) {
     const bool packed = isSmall(file->size);
     Entry& entry = (packed ? packed_ : loose_)[file.get()];
     if (entry.file) return;
     entry = upload(file, bitmap, packed);
-    entry.awaitsFirstDraw = true;
+    entry.awaitsFirstDraw = keep == KeepAhead::UntilDrawn;
 }
 
 TextureStore::Entry TextureStore::upload(const std::shared_ptr<const ImageFile>& file, const Bitmap& bitmap,

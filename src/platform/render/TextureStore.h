@@ -35,8 +35,8 @@ public:
     /// `alone` asks for a texture that holds nothing else, as a custom shader expects.
     const Image& image(const std::shared_ptr<const ImageFile>& file, bool alone);
     const Glyph& glyph(const GlyphKey& key);
-    /// Takes pixels that were decoded ahead of time. They are kept at least until they are first drawn.
-    void preload(const std::shared_ptr<const ImageFile>& file, const Bitmap& bitmap);
+    /// Takes pixels that were decoded ahead of time.
+    void preload(const std::shared_ptr<const ImageFile>& file, const Bitmap& bitmap, KeepAhead keep);
 
     /// Ends the validity of everything handed out so far.
     void beginFrame();

@@ -57,22 +57,23 @@ std::function<SpriteSheet()> Resources::sheetReader(std::string_view basePath) {
     return [list, picture, withPixels = textures_.inUse()] { return readSpriteSheet(*list, *picture, withPixels); };
 }
 
-void Resources::addSheet(const std::string& basePath, const SpriteSheet& sheet) {
+void Resources::addSheet(const std::string& basePath, const SpriteSheet& sheet, KeepAhead keep) {
     if (loadedSheets_.contains(basePath)) return;
     if (!sheet.file) return missingHook_(basePath + ".plist");
     loadedSheets_.insert(basePath);
     for (const auto& [name, region] : sheet.frames) pictures_[name] = {sheet.file, region};
-    if (!sheet.pixels.empty()) textures_.preload(sheet.file, sheet.pixels);
+    if (!sheet.pixels.empty()) textures_.preload(sheet.file, sheet.pixels, keep);
 }
 
 void Resources::loadSheet(std::string_view basePath) {
-    addSheet(std::string(basePath), sheetReader(basePath)());
+    addSheet(std::string(basePath), sheetReader(basePath)(), KeepAhead::WhileThereIsRoom);
 }
 
-void Resources::loadSheetInBackground(std::string_view basePath, std::function<void()> done) {
-    auto load = [this, path = std::string(basePath), read = sheetReader(basePath), done = std::move(done)]() mutable {
-        return Completion([this, path, sheet = read(), done = std::move(done)] {
-            addSheet(path, sheet);
+void Resources::loadSheetInBackground(std::string_view basePath, std::function<void()> done, KeepAhead keep) {
+    auto load = [this, path = std::string(basePath), read = sheetReader(basePath), done = std::move(done),
+                 keep]() mutable {
+        return Completion([this, path, sheet = read(), done = std::move(done), keep] {
+            addSheet(path, sheet, keep);
             if (done) done();
         });
     };
@@ -88,7 +89,7 @@ void Resources::loadPicturesInBackground(const std::vector<std::string>& names) 
     auto load = [this, pictures = std::move(pictures)]() mutable {
         for (SpriteSheet& each : pictures) each.pixels = decodeImage(each.file->path);
         return Completion([this, decoded = std::move(pictures)] {
-            for (const SpriteSheet& each : decoded) textures_.preload(each.file, each.pixels);
+            for (const SpriteSheet& each : decoded) textures_.preload(each.file, each.pixels, KeepAhead::UntilDrawn);
         });
     };
     pendingLoads_.push_back(std::async(std::launch::async, std::move(load)));

@@ -43,8 +43,10 @@ public:
     /// Makes the frames of `basePath`.plist and `basePath`.png available by name. Loading one again costs nothing.
     void loadSheet(std::string_view basePath);
     /// `done` is called during a later frame, also when the sheet is missing; sheets complete in the order asked.
-    void loadSheetInBackground(std::string_view basePath, std::function<void()> done);
-    /// Spares the frame that first draws these pictures the work of decoding them. Queues with the sheets.
+    void loadSheetInBackground(std::string_view basePath, std::function<void()> done,
+                               KeepAhead keep = KeepAhead::WhileThereIsRoom);
+    /// Spares the frame that first draws these pictures the work of decoding them, and keeps them until then.
+    /// Queues with the sheets.
     void loadPicturesInBackground(const std::vector<std::string>& names);
     /// Waits for every sheet being loaded and calls the completions.
     void finishLoading();
@@ -78,7 +80,7 @@ private:
 
     Picture findPicture(std::string_view name);
     std::function<SpriteSheet()> sheetReader(std::string_view basePath);
-    void addSheet(const std::string& basePath, const SpriteSheet& sheet);
+    void addSheet(const std::string& basePath, const SpriteSheet& sheet, KeepAhead keep);
     void completeOldestLoad();
 
     const ResourceFolders& folders_;

@@ -43,7 +43,7 @@ void loadItemScreensAhead() {
     pictures.erase("");
     resources.loadPicturesInBackground({pictures.begin(), pictures.end()});
     for (const char* sheet : {"effects/lottery_title", "effects/lottery_item"})
-        resources.loadSheetInBackground(sheet, {});
+        resources.loadSheetInBackground(sheet, {}, KeepAhead::UntilDrawn);
 }
 
 }  // namespace
