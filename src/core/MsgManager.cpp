@@ -1,5 +1,6 @@
 #include "core/MsgManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/BaseScene.h"
@@ -47,10 +48,15 @@ void MsgManager::addNormalTips(std::string msg, const TipStyle& style) {
 
 void MsgManager::restack() {
     std::erase_if(labelList_, [](const WeakNode<>& entry) { return !entry.lock(); });
-    auto newer = static_cast<double>(labelList_.size());
-    for (const WeakNode<>& entry : labelList_) {
-        const auto tip = entry.lock();
-        tip->setPosition(screenCenter() + Vec2{0, kRiseAboveCenter + --newer * tip->size().height});
+    // A burst of tips (a draw of ten) is lowered as a whole rather than run off the top of a short screen.
+    // Each older tip sits on the one after it, so the oldest's top is the newest's plus the heights of the rest.
+    double rise = 0;
+    for (std::size_t i = 0; i + 1 < labelList_.size(); ++i) rise += labelList_[i].lock()->size().height;
+    double top = std::min(screenCenter().y + kRiseAboveCenter, screenSize().height - kStripMargin - rise);
+    for (auto entry = labelList_.rbegin(); entry != labelList_.rend(); ++entry) {
+        const auto tip = entry->lock();
+        if (entry != labelList_.rbegin()) top += tip->size().height;
+        tip->setPosition({screenCenter().x, top});
     }
 }
 

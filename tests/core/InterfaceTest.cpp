@@ -72,6 +72,16 @@ TEST_F(InterfaceTest, ANewTipPushesTheOlderOnesUpAndEachLivesThreeSeconds) {
     EXPECT_FLOAT_EQ(tips.at(0)->worldBox().top(), base);
 }
 
+TEST_F(InterfaceTest, ABurstOfTipsStaysOnAShortScreenInItsOrder) {
+    options.size = Size{640, 960};
+    restart();
+    const auto& tips = BaseScene::running().tipLayer().children();
+    for (int i = 0; i < 11; ++i) showTip("获得4级装备【狮鹫纹盾】");
+    ASSERT_EQ(tips.size(), 11);
+    EXPECT_LE(tips.front()->worldBox().top(), screenSize().height);
+    for (std::size_t i = 1; i < tips.size(); ++i) EXPECT_FLOAT_EQ(tips[i - 1]->worldBox().y, tips[i]->worldBox().top());
+}
+
 TEST_F(InterfaceTest, AConfirmationRunsItsActionOnlyWhenConfirmed) {
     mUIManager->showCommonTip([this] { log += "first "; });
     play->tap("btn_back");
