@@ -48,10 +48,18 @@ void MsgManager::addNormalTips(std::string msg, const TipStyle& style) {
 
 void MsgManager::restack() {
     std::erase_if(labelList_, [](const WeakNode<>& entry) { return !entry.lock(); });
-    // A burst of tips (a draw of ten) is lowered as a whole rather than run off the top of a short screen.
+    // A burst of tips (a draw of ten) is lowered as a whole rather than run off the top of a short screen, and the
+    // oldest go early where even that leaves no room.
+    const auto heightOf = [](const WeakNode<>& entry) { return entry.lock()->size().height; };
+    double stack = 0;
+    for (const WeakNode<>& entry : labelList_) stack += heightOf(entry);
+    while (labelList_.size() > 1 && stack > screenSize().height - 2 * kStripMargin) {
+        stack -= heightOf(labelList_.front());
+        labelList_.front().lock()->removeFromParent();
+        labelList_.erase(labelList_.begin());
+    }
     // Each older tip sits on the one after it, so the oldest's top is the newest's plus the heights of the rest.
-    double rise = 0;
-    for (std::size_t i = 0; i + 1 < labelList_.size(); ++i) rise += labelList_[i].lock()->size().height;
+    const double rise = stack - heightOf(labelList_.back());
     double top = std::min(screenCenter().y + kRiseAboveCenter, screenSize().height - kStripMargin - rise);
     for (auto entry = labelList_.rbegin(); entry != labelList_.rend(); ++entry) {
         const auto tip = entry->lock();

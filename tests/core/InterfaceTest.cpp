@@ -76,10 +76,14 @@ TEST_F(InterfaceTest, ABurstOfTipsStaysOnAShortScreenInItsOrder) {
     options.size = Size{640, 960};
     restart();
     const auto& tips = BaseScene::running().tipLayer().children();
-    for (int i = 0; i < 11; ++i) showTip("获得4级装备【狮鹫纹盾】");
-    ASSERT_EQ(tips.size(), 11);
-    EXPECT_LE(tips.front()->worldBox().top(), screenSize().height);
-    for (std::size_t i = 1; i < tips.size(); ++i) EXPECT_FLOAT_EQ(tips[i - 1]->worldBox().y, tips[i]->worldBox().top());
+    for (int shown = 1; shown <= 60; ++shown) {
+        showTip("获得4级装备【狮鹫纹盾】");
+        if (shown != 11 && shown != 60) continue;
+        EXPECT_LE(tips.front()->worldBox().top(), screenSize().height) << shown;
+        EXPECT_GE(tips.back()->worldBox().y, 0) << shown;
+        for (std::size_t i = 1; i < tips.size(); ++i)
+            EXPECT_FLOAT_EQ(tips[i - 1]->worldBox().y, tips[i]->worldBox().top());
+    }
 }
 
 TEST_F(InterfaceTest, AConfirmationRunsItsActionOnlyWhenConfirmed) {
