@@ -7,6 +7,7 @@
 #include "core/animate/AnimateManager.h"
 #include "core/animate/BattleTiming.h"
 #include "core/animate/LeafPlayers.h"
+#include "core/widgets/StatSheet.h"
 #include "model/fighters/Duel.h"
 #include "model/player/GameData.h"
 #include "model/player/Server.h"
@@ -20,7 +21,8 @@ namespace {
 
 /// From the centre: far enough to be off the screen.
 constexpr double kBannerTravel = 800;
-constexpr Size kSheetMargins{90, 60};
+constexpr Size kSheetMargins{60, 30};
+constexpr float kSheetWidth = 300;
 
 }  // namespace
 
@@ -28,7 +30,8 @@ DuelView::DuelView()
     : GamePanel("ccs/BattleNode.csb"),
       chara_(find("chara").add<CharaFrame>()),
       enemy_(find("enemy").add<EnemyFrame>()),
-      zoomback_(find<Sprite>("zoomback")) {
+      zoomback_(find<Sprite>("zoomback")),
+      stats_(find("img_shuxing").add<StatSheet>("lbl_shuxing")) {
     setOpacity(0);
     find("btn_shuxing").onTouch([this](const Touch& touch) {
         if (touch.phase == TouchPhase::Began) showAttributes();
@@ -102,14 +105,15 @@ PlayerPtr DuelView::call(std::function<void()> callback) {
 }
 
 void DuelView::showAttributes() {
-    auto& text = find<Label>("lbl_shuxing");
-    text.setText(game().user.get_explain(context().tables, mGameWorld->getServer().xiulianLevel(), battle().chara.lv));
+    stats_.showLines(
+        game().user.get_explain(context().tables, mGameWorld->getServer().xiulianLevel(), battle().chara.lv),
+        {kSheetWidth, screenSize().height - kSheetMargins.height});
 
-    // It stands on its button; a long sheet moves down, and shrinks only if it would still not fit.
+    // It stands on its button; a long sheet moves down, and its rows close up if it would still not fit.
     Node& sheet = find("img_shuxing");
-    const Size size{text.size().width + kSheetMargins.width, text.size().height + kSheetMargins.height};
+    const Size size{stats_.size().width + kSheetMargins.width, stats_.size().height + kSheetMargins.height};
     sheet.setSize(size);
-    sheet.setScale(std::min(1.0F, screenSize().height / size.height));
+    stats_.setPosition(kSheetMargins.center());
     sheet.setY(0);
     sheet.setY(std::min(0.0F, screenSize().height - sheet.toWorld({0, size.height}).y));
     find("tip_shuxing").show();

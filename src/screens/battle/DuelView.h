@@ -9,6 +9,7 @@
 namespace tovrane {
 
 struct Duel;
+class StatSheet;
 
 /// What every battle shows: the two fighters, the opening banner and the hero's stat sheet.
 ///
@@ -55,6 +56,8 @@ protected:
 private:
     void start();
     void showAttributes();
+
+    StatSheet& stats_;
 
     bool aborted_ = false;
 };

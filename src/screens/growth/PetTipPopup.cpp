@@ -1,23 +1,22 @@
 #include "screens/growth/PetTipPopup.h"
 
-#include <algorithm>
-
+#include "core/widgets/StatSheet.h"
 #include "model/fighters/Battler.h"
+#include "platform/scene/Stage.h"
 
 namespace tovrane {
 
-PetTipPopup::PetTipPopup() : Tooltip("ccs/PetPropTipNode.csb", "bg") {
+PetTipPopup::PetTipPopup() : Tooltip("ccs/PetPropTipNode.csb", "bg"), sheet_(find("bg").add<StatSheet>("lbl_prop")) {
     setName("popup");
 }
 
 void PetTipPopup::init(const Battler& battler) {
-    constexpr Size kSmallest{270, 280};
-    constexpr Size kMargins{60, 20};
+    constexpr float kSheetWidth = 300;
+    constexpr Size kMargins{60, 30};
 
-    setText("lbl_prop", battler.get_explain());
-    const Size text = find("lbl_prop").size();
-    resizeCard({std::max(kSmallest.width, text.width + kMargins.width),
-                std::max(kSmallest.height, text.height + kMargins.height)});
+    sheet_.showLines(battler.get_explain(), {kSheetWidth, screenSize().height - kMargins.height});
+    resizeCard({sheet_.size().width + kMargins.width, sheet_.size().height + kMargins.height});
+    sheet_.setPosition(kMargins.center());
 }
 
 }  // namespace tovrane

@@ -5,6 +5,7 @@
 namespace tovrane {
 
 struct Battler;
+class StatSheet;
 
 /// A pet's stat sheet.
 class PetTipPopup : public Tooltip {
@@ -12,6 +13,9 @@ public:
     PetTipPopup();
 
     void init(const Battler& battler);
+
+private:
+    StatSheet& sheet_;
 };
 
 }  // namespace tovrane
