@@ -114,6 +114,19 @@ TEST_F(BattleTest, HardOpensOnlyInAMasteredTowerOrDungeon) {
     }
 }
 
+TEST_F(BattleTest, TheStatSheetOfAHeroWithEveryStatStaysOnAShortScreen) {
+    options.size = Size{640, 960};
+    restart();
+    play->hub();
+    user().equips = {stamped(withEveryStat({.name = "loaded", .pos = Slot::Weapon}))};
+    startRun();
+    play->press("btn_shuxing");
+    const Rect sheet = play->control("img_shuxing").worldBox();
+    const Rect screen = Rect({}, screenSize()).grown(1);
+    EXPECT_TRUE(screen.contains(sheet.origin()) && screen.contains({sheet.right(), sheet.top()}));
+    play->release();
+}
+
 TEST_F(BattleTest, AHeroWithNothingWornIsOfferedTheEquipmentScreen) {
     user().equips.clear();
     play->tap("btn_battle");

@@ -120,11 +120,8 @@ TEST_F(EquipmentTest, DraggingTheGridActsOnNothingAndATapBesideTheItemsClosesThe
 }
 
 TEST_F(EquipmentTest, TheFullestTooltipStaysOnEveryScreenBesideItsCellAtFullSize) {
-    EquipItem loaded{.name = "神兵", .desc = "即使膝盖中箭也能挥舞的武器", .element = Element::Fire};
-    forEachItemField([&](const char*, auto member, auto rule) {
-        if constexpr (rule == FieldRule::Whole || rule == FieldRule::Real || rule == FieldRule::Either)
-            loaded.*member = 1;
-    });
+    const EquipItem loaded =
+        withEveryStat({.name = "神兵", .desc = "即使膝盖中箭也能挥舞的武器", .element = Element::Fire});
     for (const Size window : {Size{640, 960}, Size{750, 1334}, Size{1080, 2340}}) {
         options.size = window;
         restart();
