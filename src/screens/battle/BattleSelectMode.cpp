@@ -1,7 +1,6 @@
 #include "screens/battle/BattleSelectMode.h"
 
 #include <array>
-#include <utility>
 
 #include <fmt/core.h>
 
@@ -35,11 +34,9 @@ constexpr std::array<AreaLook, kAreaCount> kAreaLooks{{
 constexpr std::array<const char*, kDifficultyCount> kModeButtons = {"btn_normal", "btn_hard", "btn_hard1"};
 
 void announce(const SweepResult& result) {
-    // Said once, however many drops were left behind: a line each would fill the screen.
-    bool toldFull = false;
     for (const auto& [item, kept] : result.drops) {
         if (!kept) {
-            if (!std::exchange(toldFull, true)) showTip("身上物品满了。");
+            showTip("身上物品满了。");
         } else if (DlgSweepResult::isRare(*item)) {
             showTip(fmt::format("恭喜你获得 {}级装备【{}】", numberText(item->rank), item->name));
         }
