@@ -5,11 +5,23 @@
 #include "server/http/HttpServer.h"
 
 namespace tovrane::server {
+namespace {
+
+/// A SQLite connection holds the database, its log and its shared memory.
+constexpr std::size_t kDescriptorsPerDatabaseConnection = 3;
+/// For whatever else the process opens.
+constexpr std::size_t kSpareDescriptors = 16;
+
+}  // namespace
 
 struct Service::Running {
     explicit Running(const ServiceOptions& options)
         : gateway(options.database, options.clock ? *options.clock : systemClock, options.settings),
-          http({options.address, options.port, options.networkThreads, options.databaseThreads},
+          http({.address = options.address,
+                .port = options.port,
+                .networkThreads = options.networkThreads,
+                .workerThreads = options.databaseThreads,
+                .reservedDescriptors = kSpareDescriptors + kDescriptorsPerDatabaseConnection * options.databaseThreads},
                [this](const HttpRequest& request) { return gateway.answer(request); }) {}
 
     SystemClock systemClock;

@@ -1,5 +1,12 @@
 #include <latch>
+#include <list>
+#include <thread>
 
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <sys/socket.h>
+
+#include "base/FileDescriptor.h"
 #include "server/ServiceFixture.h"
 #include "support/ChildProcess.h"
 
@@ -80,6 +87,29 @@ TEST_P(Program, RunsTheOperatorsCommands) {
                 testing::ElementsAre(HasMembers(R"({"yb": 30})"), HasMembers(R"({"gp": 40})"),
                                      HasMembers(R"({"productId": 102})")));
     EXPECT_THAT(player.login(), HasMembers(R"({"yb": 30, "gold": 5, "tequan": 2})"));
+}
+
+TEST_P(Program, ACrowdOfIdleConnectionsKeepsNoPlayerWaiting) {
+    Client player = newPlayer(10);
+    // Each network thread holds three descriptors. With a couple of hundred more, a crowd to use them up is soon made.
+    const unsigned descriptors = 3 * std::thread::hardware_concurrency() + 200;
+    ChildProcess program({"sh", "-c",
+                          fmt::format("ulimit -n {} && exec \"$0\" serve --db \"$1\" --port 0", descriptors),
+                          SERVER_PROGRAM, database});
+    const std::string greeting = program.readLine();
+    player.url = greeting.substr(greeting.find("http"));
+
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(std::stoi(player.url.substr(player.url.rfind(':') + 1))),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    std::list<FileDescriptor> crowd;
+    for (unsigned index = 0; index < descriptors; ++index) {
+        const int socket = crowd.emplace_back(::socket(AF_INET, SOCK_STREAM, 0)).get();
+        ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(player.send("costyb&cost=10").ret(), 1);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5) << "seconds";
 }
 
 TEST(Listening, BeyondLoopbackIsRefusedWithThePublishedConstant) {

@@ -1,6 +1,8 @@
 #include "server/http/HttpServer.h"
 
 #include <atomic>
+#include <filesystem>
+#include <list>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -17,6 +19,7 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include "base/Failure.h"
 #include "base/Log.h"
@@ -34,8 +37,20 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr std::uint32_t kHeaderLimit = 8 * 1024;
 /// Several times the largest honest upload.
 constexpr std::uint64_t kBodyLimit = 256 * 1024;
+/// Connections that may be accepted before their loops have counted them, and so may close others to make room.
+constexpr std::size_t kMostStarting = 16;
 /// Accepting fails while the process is out of descriptors; retrying at once would only spin.
 constexpr std::chrono::milliseconds kAcceptRetryDelay{100};
+
+class Connection;
+
+/// The connections of one loop.
+struct Crowd {
+    std::size_t limit = 1;
+    std::size_t count = 0;
+    /// Those waiting for a request, the longest waiting first.
+    std::list<Connection*> waiting;
+};
 
 /// An event loop and the thread that runs it. All that belongs to one loop runs in order, and needs no lock.
 class Loop {
@@ -44,6 +59,7 @@ public:
     ~Loop() { stop(); }
 
     asio::io_context& context() { return context_; }
+    Crowd& crowd() { return crowd_; }
 
     /// Runs what was posted so far, then ends the thread.
     void stop() {
@@ -53,6 +69,8 @@ public:
     }
 
 private:
+    // Outlives the context, whose destruction can end connections.
+    Crowd crowd_;
     asio::io_context context_{1};
     asio::executor_work_guard<asio::io_context::executor_type> keepRunning_{context_.get_executor()};
     std::thread thread_{[this] { context_.run(); }};
@@ -85,9 +103,18 @@ std::string serialize(const HttpResponse& response, bool keepAlive) {
 /// Lives as long as an operation on it is pending.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Socket socket, Site& site) : socket_(std::move(socket)), timer_(socket_.get_executor()), site_(site) {}
+    Connection(Socket socket, Site& site, Crowd& crowd)
+        : socket_(std::move(socket)), timer_(socket_.get_executor()), site_(site), crowd_(crowd) {
+        ++crowd_.count;
+    }
+
+    ~Connection() {
+        stopWaiting();
+        --crowd_.count;
+    }
 
     void start() {
+        if (crowd_.count > crowd_.limit && !makeRoom()) return;
         error_code ignored;
         socket_.set_option(tcp::no_delay(true), ignored);
         read();
@@ -95,7 +122,22 @@ public:
     }
 
 private:
+    /// Hangs up on the connection that has waited longest for a request. False when none is waiting.
+    bool makeRoom() {
+        if (crowd_.waiting.empty()) return false;
+        Connection& longest = *crowd_.waiting.front();
+        longest.stopWaiting();
+        error_code ignored;
+        longest.socket_.close(ignored);
+        return true;
+    }
+
+    void stopWaiting() {
+        if (waitingAt_) crowd_.waiting.erase(*std::exchange(waitingAt_, std::nullopt));
+    }
+
     void read() {
+        waitingAt_ = crowd_.waiting.insert(crowd_.waiting.end(), this);
         parser_.emplace();
         parser_->header_limit(kHeaderLimit);
         parser_->body_limit(kBodyLimit);
@@ -105,6 +147,7 @@ private:
     }
 
     void onRead(error_code error) {
+        stopWaiting();
         if (error) return onReadError(error);
         auto& message = parser_->get();
         const Method method = methodOf(message.method());
@@ -174,6 +217,8 @@ private:
     Socket socket_;
     asio::steady_timer timer_;
     Site& site_;
+    Crowd& crowd_;
+    std::optional<std::list<Connection*>::iterator> waitingAt_;
     boost::beast::flat_buffer input_;
     std::optional<http::request_parser<http::string_body>> parser_;
     std::string output_;
@@ -182,6 +227,19 @@ private:
     /// The client is waiting for us, so its time does not run.
     bool isWorking_ = false;
 };
+
+/// The file descriptors that the process may still open.
+std::size_t descriptorsLeft() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
+    std::error_code error;
+    std::size_t used = 0;
+    for (std::filesystem::directory_iterator open("/proc/self/fd", error), end; !error && open != end;
+         open.increment(error)) {
+        ++used;
+    }
+    return limit.rlim_cur > used ? limit.rlim_cur - used : 0;
+}
 
 }  // namespace
 
@@ -193,6 +251,10 @@ public:
           acceptor_(acceptLoop_.context(), {asio::ip::make_address(options.address), options.port}),
           endpoint_(acceptor_.local_endpoint()),
           retryTimer_(acceptLoop_.context()) {
+        const std::size_t left = descriptorsLeft();
+        const std::size_t reserved = options.reservedDescriptors + kMostStarting;
+        const std::size_t connections = left > reserved ? left - reserved : 0;
+        for (Loop& loop : loops_) loop.crowd().limit = std::max<std::size_t>(connections / loops_.size(), 1);
         asio::post(acceptLoop_.context(), [this] { accept(); });
     }
 
@@ -207,13 +269,17 @@ public:
 
 private:
     void accept() {
-        asio::io_context& context = loops_[nextLoop_++ % loops_.size()].context();
-        acceptor_.async_accept(context, [this, &context](error_code error, Socket socket) {
+        Loop& loop = loops_[nextLoop_++ % loops_.size()];
+        acceptor_.async_accept(loop.context(), [this, &loop](error_code error, Socket socket) {
             if (error) return retryAccept(error);
-            asio::post(context, [this, socket = std::move(socket)]() mutable {
-                std::make_shared<Connection>(std::move(socket), site_)->start();
+            ++starting_;
+            asio::post(loop.context(), [this, &loop, socket = std::move(socket)]() mutable {
+                std::make_shared<Connection>(std::move(socket), site_, loop.crowd())->start();
+                asio::post(acceptLoop_.context(), [this] {
+                    if (starting_-- == kMostStarting) accept();
+                });
             });
-            accept();
+            if (starting_ < kMostStarting) accept();
         });
     }
 
@@ -232,6 +298,8 @@ private:
     tcp::endpoint endpoint_;
     asio::steady_timer retryTimer_;
     std::size_t nextLoop_ = 0;
+    /// Accepted, and not yet counted by their loop.
+    std::size_t starting_ = 0;
 };
 
 HttpServer::HttpServer(const HttpOptions& options, Handler handler) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,9 @@ struct HttpOptions {
     unsigned workerThreads = 1;
     /// How long a client may take to send a whole request, or to take a whole response.
     std::chrono::milliseconds patience = std::chrono::seconds(30);
+    /// File descriptors left to the rest of the process. Connections may use all others: beyond that, each new one
+    /// closes the one that has waited longest for a request, so that a crowd of idle connections shuts nobody out.
+    std::size_t reservedDescriptors = 64;
 };
 
 /// An HTTP/1.1 server. No socket is ever waited on, so a slow client costs only its own connection.
