@@ -34,10 +34,12 @@ std::string Failure::traceback() const {
     std::string text;
     for (std::size_t i = 0; i < calls.size(); ++i) {
         const backward::ResolvedTrace call = resolver.resolve(calls[i]);
-        const std::string line =
-            fmt::format("  {} at {}:{}\n", call.object_function, call.source.filename, call.source.line);
         // Everything inside this constructor is how the trace was taken, not how the game got here.
-        text = call.object_function.starts_with("tovrane::Failure::Failure") ? "" : text + line;
+        if (call.object_function.starts_with("tovrane::Failure::Failure")) {
+            text.clear();
+        } else {
+            text += fmt::format("  {} at {}:{}\n", call.object_function, call.source.filename, call.source.line);
+        }
     }
     return text;
 }

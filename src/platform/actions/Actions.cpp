@@ -89,7 +89,7 @@ Action together(std::vector<Action> parts) {
     });
 }
 
-Action repeat(int times, Action action) {
+Action repeat(int times, const Action& action) {
     return sequence(std::vector<Action>(std::max(times, 0), action));
 }
 

@@ -17,7 +17,7 @@ namespace tovrane::act {
 Action sequence(std::vector<Action> steps);
 /// Over when the longest is.
 Action together(std::vector<Action> parts);
-Action repeat(int times, Action action);
+Action repeat(int times, const Action& action);
 Action forever(Action action);
 
 Action delay(double seconds);

@@ -145,7 +145,7 @@ private:
 }  // namespace
 
 std::shared_ptr<SequenceAnimate> Battle::script(const DuelSteps& action, double speed_rate) const {
-    const auto sequence = inSequence({});
+    auto sequence = inSequence({});
     for (const DuelStep& step : action) sequence->addPlayerList(std::visit(Piece(*this, step, speed_rate), step.event));
     return sequence;
 }
