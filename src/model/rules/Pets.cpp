@@ -46,7 +46,8 @@ bool rotatePets(GameData& game) {
     return true;
 }
 
-void releasePet(GameData& game, PetPtr pet) {
+// Its own handle, so that a pet named by its place in the list is still the one taken out.
+void releasePet(GameData& game, PetPtr pet) {  // NOLINT(performance-unnecessary-value-param)
     std::erase(game.pets, pet);
 }
 

@@ -12,7 +12,8 @@
 
 namespace tovrane {
 
-Node::Node(const Node& other)
+// A clone is a node of its own: no owner, parent or children of the original.
+Node::Node(const Node& other)  // NOLINT(bugprone-copy-constructor-init)
     : std::enable_shared_from_this<Node>(), traits_(other.traits_), name_(other.name_), source_(other.source_) {}
 
 Node::~Node() {
@@ -20,7 +21,8 @@ Node::~Node() {
     for (const auto& child : children_) child->parent_ = nullptr;
 }
 
-void Node::attach(std::shared_ptr<Node> child, std::optional<int> z) {
+// Holds its own handle on the child, which may be taken away again while it enters.
+void Node::attach(std::shared_ptr<Node> child, std::optional<int> z) {  // NOLINT(performance-unnecessary-value-param)
     require(child != nullptr, "A child cannot be null");
     for (const Node* ancestor = this; ancestor; ancestor = ancestor->parent_)
         require(ancestor != child.get(), "A node cannot be added below itself");
