@@ -153,12 +153,6 @@ Action rotateBy(double seconds, double degrees, Ease ease) {
     return increment(seconds, ease, degrees, [](Node& node, double step) { node.setRotation(node.rotation() + step); });
 }
 
-Action rotateTo(double seconds, double degrees, Ease ease) {
-    return timed(seconds, ease, [degrees](Node& node) {
-        return [&node, from = node.rotation(), degrees](double t) { node.setRotation(std::lerp(from, degrees, t)); };
-    });
-}
-
 Action fadeTo(double seconds, int opacity, Ease ease) {
     return timed(seconds, ease, [opacity](Node& node) {
         return [&node, from = node.opacity(), opacity](double t) {

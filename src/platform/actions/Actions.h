@@ -31,7 +31,6 @@ Action moveBy(double seconds, Vec2 offset, Ease ease = Ease::Linear);
 Action moveTo(double seconds, Vec2 position, Ease ease = Ease::Linear);
 Action scaleTo(double seconds, double scale, Ease ease = Ease::Linear);
 Action rotateBy(double seconds, double degrees, Ease ease = Ease::Linear);
-Action rotateTo(double seconds, double degrees, Ease ease = Ease::Linear);
 Action fadeTo(double seconds, int opacity, Ease ease = Ease::Linear);
 Action fadeIn(double seconds);
 Action fadeOut(double seconds);

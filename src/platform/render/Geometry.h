@@ -82,7 +82,6 @@ struct Color {
 };
 
 inline constexpr Color kWhite{255, 255, 255};
-inline constexpr Color kBlack{0, 0, 0};
 
 /// An affine map: (x, y) becomes (a x + c y + tx, b x + d y + ty).
 struct Transform {

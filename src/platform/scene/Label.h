@@ -33,7 +33,6 @@ public:
     void setOutline(Color color, double width = 1);
     /// Shades each line from `top` down to `bottom`, tinted by the node's colour.
     void setGradient(Color top, Color bottom) { gradient_ = {top, bottom}; }
-    void clearGradient() { gradient_ = {}; }
 
     /// How lines sit beside each other and in a box wider than they are. Left at first.
     void setAlign(Align align);

@@ -114,11 +114,6 @@ void Node::failToFind(std::string_view path) const {
                               descendant(path) ? "of another kind" : "missing"));
 }
 
-Node* Node::childByTag(int tag) const {
-    const auto found = std::ranges::find(children_, tag, [](const auto& child) { return child->tag(); });
-    return found == children_.end() ? nullptr : found->get();
-}
-
 std::shared_ptr<Node> Node::clone() const {
     std::shared_ptr<Node> copy = cloneSelf();
     const Node& made = *copy;

@@ -70,8 +70,6 @@ public:
     T* tryFind(std::string_view path) const {
         return dynamic_cast<T*>(descendant(path));
     }
-    Node* childByTag(int tag) const;
-
     /// A deep copy of the looks, without handlers, actions or timers. Only the platform's own node classes have one.
     std::shared_ptr<Node> clone() const;
 
@@ -122,9 +120,8 @@ public:
     float rotation() const { return traits_.rotation; }
     void setRotation(double degrees) { traits_.rotation = static_cast<float>(degrees); }
 
-    /// The box in the node's own coordinates, in its parent's, and on the screen.
+    /// The box in the node's own coordinates, and on the screen.
     Rect box() const { return {Vec2{}, size()}; }
-    Rect boxInParent() const { return localTransform().bounds(box()); }
     Rect worldBox() const { return worldTransform().bounds(box()); }
     Vec2 toWorld(Vec2 local) const { return worldTransform().apply(local); }
     Vec2 toLocal(Vec2 world) const { return worldTransform().inverse().apply(world); }

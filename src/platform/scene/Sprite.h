@@ -45,7 +45,6 @@ public:
     /// A program from `Resources::shader`; null restores the usual drawing.
     void setShader(std::shared_ptr<const Shader> shader) { shader_ = {std::move(shader), {}}; }
     void setUniform(std::string_view name, double value);
-    const ShaderState& shaderState() const { return shader_; }
 
 protected:
     std::shared_ptr<Node> cloneSelf() const override;

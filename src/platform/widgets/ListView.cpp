@@ -69,11 +69,6 @@ void ListView::scrollTo(double offset) {
     moveTo(static_cast<float>(offset));
 }
 
-void ListView::jumpToBottom() {
-    arrangeIfNeeded();
-    scrollTo(maxOffset_);
-}
-
 void ListView::scrollIntoView(const Node& descendant) {
     arrangeIfNeeded();
     const Rect part =

@@ -40,7 +40,6 @@ public:
     float scrollOffset();
     void scrollTo(double offset);
     void jumpToTop() { scrollTo(0); }
-    void jumpToBottom();
     /// Scrolls just enough to show an item or something inside one.
     void scrollIntoView(const Node& descendant);
 

@@ -13,7 +13,6 @@ class Toggle : public Sprite {
 public:
     Toggle(std::string_view onPicture, std::string_view offPicture, bool on = true);
 
-    bool isOn() const { return on_; }
     /// Does not call the handler.
     void setOn(bool on);
     void onChange(std::function<void(bool on)> handler) { onChange_ = std::move(handler); }
