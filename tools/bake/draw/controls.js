@@ -52,7 +52,6 @@ export const BAR_COLOURS = {
   red: ["#ff7858", "#a01420"],
   green: ["#50dca0", "#0c6850"],
   gold: ["#fff0a0", "#d88820"],
-  blue: ["#78dcff", "#2058b0"],
 };
 
 /** The groove for a `barFill` of the same size; it is 3 larger on every side. */

@@ -39,7 +39,6 @@ export const SUBJECTS = {
   target: { shape: "bullseye" },
   speed: { shape: "wingfoot", material: "jade" },
   dodge: { shape: "whirlwind", material: "ice" },
-  broom: { shape: "magic-broom", material: "paper" },
   skull: { shape: "daemon-skull", material: "fire" },
   crown: { shape: "jewel-crown" },
 };

@@ -1,9 +1,9 @@
 // The parts that every layout is built from. assets/README.md lists their nine-slice insets.
-import { BAR_COLOURS, barFill, barTrack, knob, plaque, tab, tick } from "../draw/controls.js";
+import { barFill, barTrack, plaque, tab, tick } from "../draw/controls.js";
 import { roughEdge } from "../draw/filters.js";
 import { logo } from "../draw/logo.js";
 import { cloud, cloudLines, glow, rays, star, trigrams } from "../draw/motifs.js";
-import { linear, radial, sphere } from "../draw/paint.js";
+import { linear, radial } from "../draw/paint.js";
 import { GOLD, GOLD_TRIM, LACQUERS, NIGHT_INK, PALE_GOLD } from "../draw/palette.js";
 import { dais } from "../draw/scenery.js";
 import { emblem } from "../draw/silhouettes.js";
@@ -57,8 +57,6 @@ const panels = () => [
 
 const ornaments = () => [
   part("title_plaque", 480, 92, mirrored(0, goldCloud(168, 12, 0.55)), plaque(320, 88, "ink")),
-  part("title_plaque_red", 480, 92, mirrored(0, goldCloud(168, 12, 0.55)), plaque(320, 88, "cinnabar")),
-  part("title_clouds", 400, 40, mirrored(0, goldCloud(148, 4, 0.4))),
   part("cloud", 260, 100, cloud(-30, 10, 1.25)),
   part("cloud_left", 260, 100, cloud(30, 10, 1.25, { flip: true })),
   part("cloud_gold", 88, 36, goldCloud(-10, 4, 0.4)),
@@ -102,7 +100,6 @@ const roundButtons = () => [
   part("arrow_right", 76, 76, medallion(30, LACQUERS.jade), sign("M2,-12L14,0L2,12M-12,-12L0,0L-12,12", 4)),
   part("round", 76, 76, medallion(30)),
   part("plus", 52, 52, medallion(19, LACQUERS.jade), sign("M-8,0H8M0,-8V8", 3.5)),
-  part("minus", 52, 52, medallion(19, LACQUERS.jade), sign("M-8,0H8", 3.5)),
   part("arrow_down", 32, 32, sign("M-9,-4L0,6L9,-4", 3.5)),
   part("arrow_next", 72, 48, path("M-32,-8H4V-20L32,0L4,20V8H-32L-24,0Z", GOLD_TRIM, stroke("#4a2808", 1.5))),
 ];
@@ -141,8 +138,7 @@ const cells = () => [
 
 const bars = () => [
   part("bar_track", 308, 30, barTrack(300, 22)),
-  Object.keys(BAR_COLOURS).map((colour) => part(`bar_${colour}`, 300, 22, barFill(300, 22, colour))),
-  part("slider_knob", 48, 48, knob(19)),
+  ["green", "gold"].map((colour) => part(`bar_${colour}`, 300, 22, barFill(300, 22, colour))),
 ];
 
 const stamp = (words, colour) =>
@@ -162,25 +158,15 @@ const marks = () => [
   part("coin", 44, 44, coin(0, 0, 1.3)),
   part("ingot", 52, 44, ingot(0, 1, 1.15)),
   part("check", 48, 48, tick(1)),
-  part("check_box", 48, 48, well(40, 40, GOLD)),
   part("lock", 40, 40, emblem(0, 0, 32, { shape: "padlock" })),
   part("unlock", 40, 40, emblem(0, 0, 32, { shape: "padlock-open", material: "steel" })),
-  part(
-    "red_dot",
-    32,
-    32,
-    glow(0, 0, 16, "#ff4030", 0.7),
-    circle(0, 0, 8, sphere(["#ff9a80", "#e0241c"]), stroke("#fff0d0", 1.5)),
-  ),
   part("star", 40, 40, glow(0, 0, 20, "#ffc850", 0.9), star(0, 0, 1.8, "#fff6d0")),
   part("star_socket", 40, 40, circle(0, 0, 9, "#060c1c", stroke(GOLD, 1.3, 0.6))),
   part("badge_new", 40, 30, tag("新", "cinnabar")),
-  part("badge_limited", 40, 30, tag("限", "violet")),
   part("badge", 100, 40, plaque(100, 44, "cinnabar")),
   part("stamp_claimed", 144, 84, stamp("已领取", "#ff7860")),
   part("stamp_done", 144, 84, stamp("已完成", "#70e8a8")),
   part("stamp_in_use", 144, 84, stamp("使用中", "#70e8a8")),
-  part("stamp_sold_out", 144, 84, stamp("已售罄", "#ff7860")),
   part("chest_closed", 140, 130, place({ y: 6 }, chest(1.1))),
   part("chest_open", 140, 130, place({ y: 6 }, chest(1.1, { open: true }))),
   part("coins", 120, 100, heap(coin, 0, 22, 1.15, 3)),
@@ -192,7 +178,6 @@ export default () => [
   ornaments(),
   buttons(),
   part("tab", 160, 64, tab(160, 64, false)),
-  part("tab_selected", 160, 64, tab(160, 64, true)),
   roundButtons(),
   cells(),
   bars(),
