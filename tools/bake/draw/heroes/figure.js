@@ -29,6 +29,9 @@ export const weave = (pattern, top = 0) => rect(0, top, 480, 640 - top, pattern)
 export const brocade = (colour, opacity) => cloudPattern(0.2, colour, opacity);
 export const folds = (colour, opacity, ...strokes) => strokes.map((points) => brush(points, colour, { opacity }));
 export const hem = (edge, colour, width) => [line(edge, TRIM, width + 3), line(edge, colour, width)];
+/** A garment of silk under the cloud brocade from `top` down, hemmed along `edge`, the part of its outline left free. */
+export const silk = (outline, colours, { pattern, top, hem: [edge, colour, width] }, ...decoration) =>
+  garment(outline, colours, weave(brocade(pattern, 0.7), top), ...decoration, hem(edge, colour, width));
 
 const MAN = {
   outline: "M-29,-20C-30,4 -27,19 -16,31Q-7,40 0,40Q7,40 16,31C27,19 30,4 29,-20C27,-45 -27,-45 -29,-20Z",
