@@ -15,7 +15,10 @@ std::size_t residentBytes() {
 }
 
 void releaseLargeBlocksPromptly() {
-    constexpr int kLargeBlock = 512 << 10;
+    // Low enough that the passing buffers of a few hundred kilobytes (a file being written, a decoded picture) get
+    // mappings of their own. On the heap, the small blocks allocated while they lived would split the holes they
+    // leave, and the heap would grow a little with every round of them.
+    constexpr int kLargeBlock = 128 << 10;
     ::mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
