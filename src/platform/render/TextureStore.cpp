@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/render/Font.h"
+#include "platform/system/Memory.h"
 
 namespace tovrane {
 namespace {
@@ -28,7 +29,11 @@ std::size_t TextureStore::GlyphHash::operator()(const GlyphKey& key) const {
 const TextureStore::Image& TextureStore::image(const std::shared_ptr<const ImageFile>& file, bool alone) {
     const bool packed = !alone && isSmall(file->size);
     Entry& entry = (packed ? packed_ : loose_)[file.get()];
-    if (!entry.file) entry = upload(file, decodeImage(file->path), packed);
+    if (!entry.file) {
+        entry = upload(file, decodeImage(file->path), packed);
+        // A large picture may have been decoded into a hole of the heap, whose pages would stay in RAM.
+        if (!packed) returnFreePages();
+    }
     entry.lastFrame = frame_;
     entry.awaitsFirstDraw = false;
     return entry.image;

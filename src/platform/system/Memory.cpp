@@ -22,4 +22,8 @@ void releaseLargeBlocksPromptly() {
     ::mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
+void returnFreePages() {
+    ::malloc_trim(0);
+}
+
 }  // namespace tovrane

@@ -11,4 +11,7 @@ std::size_t residentBytes();
 /// and the pictures decoded on the loading threads would stay in RAM for good.
 void releaseLargeBlocksPromptly();
 
+/// Gives the system the pages of freed blocks that lie between blocks still in use.
+void returnFreePages();
+
 }  // namespace tovrane
