@@ -14,8 +14,12 @@ std::optional<int> priceOfPetCell(int cell) {
     return kPrices[cell - 2];
 }
 
-std::optional<int> petCellPrice(const UserData& user) {
-    return priceOfPetCell(std::max(user.get_cnt_petcell(), 1) + 1);
+std::optional<PetCellOffer> nextPetCell(const UserData& user) {
+    // A count below one, which no honest save holds, is offered the second cell.
+    const int cell = std::max(user.get_cnt_petcell(), 1) + 1;
+    const std::optional<int> price = priceOfPetCell(cell);
+    if (!price) return std::nullopt;
+    return PetCellOffer{cell, *price};
 }
 
 bool receivePetCell(GameData& game, int cell) {

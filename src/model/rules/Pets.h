@@ -13,8 +13,12 @@ inline constexpr int kMostPetCells = 5;
 
 /// The price in premium currency of the cell that makes `cell` cells; nothing for one beyond the last.
 std::optional<int> priceOfPetCell(int cell);
-/// The next cell's price; nothing once all are owned.
-std::optional<int> petCellPrice(const UserData& user);
+struct PetCellOffer {
+    int cell;  ///< The number of cells that buying it makes.
+    int price;
+};
+/// The next cell for sale; nothing once all are owned.
+std::optional<PetCellOffer> nextPetCell(const UserData& user);
 
 /// Books the cell that makes `cell` cells, which the service has charged for. False, changing nothing, for a cell
 /// that is owned already or beyond the last: an order repeated while its reply was late is booked once.

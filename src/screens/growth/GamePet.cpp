@@ -125,22 +125,21 @@ void GamePet::release() {
 }
 
 void GamePet::askForCell() {
-    const auto cost = petCellPrice(game().user);
-    if (!cost) return mUIManager->showCommonTip({}, "提示", fmt::format("最多只能扩充到{}个。", kMostPetCells));
-    mUIManager->showCommonTip(whileAlive([this, cost = *cost] { buyCell(cost); }), "提示",
-                              fmt::format("是否花费{}元宝\n扩充兽栏?", *cost));
+    const auto offer = nextPetCell(game().user);
+    if (!offer) return mUIManager->showCommonTip({}, "提示", fmt::format("最多只能扩充到{}个。", kMostPetCells));
+    mUIManager->showCommonTip(whileAlive([this, offer = *offer] { buyCell(offer); }), "提示",
+                              fmt::format("是否花费{}元宝\n扩充兽栏?", offer->price));
 }
 
-void GamePet::buyCell(int cost) {
-    if (mSerData->data.yb < cost) return showTip("元宝不足。");
-    const int cell = game().user.get_cnt_petcell() + 1;
-    const auto grant = [&game = game(), cell, redraw = whileAlive([this] { onInit(); })](double taken) {
+void GamePet::buyCell(PetCellOffer offer) {
+    if (mSerData->data.yb < offer.price) return showTip("元宝不足。");
+    const auto grant = [&game = game(), cell = offer.cell, redraw = whileAlive([this] { onInit(); })](double taken) {
         if (!receivePetCell(game, cell)) return;
         game.save();
         showTip("花费元宝 -" + numberText(taken));
         redraw();
     };
-    requestCostYb(cost, grant, Timestamp::Omitted, {{"cell", cell}});
+    requestCostYb(offer.price, grant, Timestamp::Omitted, {{"cell", offer.cell}});
 }
 
 }  // namespace tovrane

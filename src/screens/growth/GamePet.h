@@ -2,6 +2,7 @@
 
 #include "core/GamePanel.h"
 #include "model/player/PetData.h"
+#include "model/rules/Pets.h"
 
 namespace tovrane {
 
@@ -28,7 +29,7 @@ private:
     void askToRelease();
     void release();
     void askForCell();
-    void buyCell(int cost);
+    void buyCell(PetCellOffer offer);
 
     PetPtr pet_;  ///< Null while the player has none.
     PetTipPopup& popup_;

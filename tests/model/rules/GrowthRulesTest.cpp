@@ -37,8 +37,13 @@ TEST(GrowthRules, WhatIsOwnedIsNotSoldAgainAndWhatIsNotCannotBeUsed) {
 TEST(GrowthRules, PetCellsGrowDearerUpToFive) {
     GameData game;
     std::vector<int> prices;
-    for (; petCellPrice(game.user); game.addPetCell(1)) prices.push_back(*petCellPrice(game.user));
+    for (auto offer = nextPetCell(game.user); offer; offer = nextPetCell(game.user)) {
+        EXPECT_EQ(offer->cell, game.user.get_cnt_petcell() + 1);
+        prices.push_back(offer->price);
+        ASSERT_TRUE(receivePetCell(game, offer->cell));
+    }
     EXPECT_THAT(prices, testing::ElementsAre(100, 500, 2000, 5000));
+    EXPECT_EQ(game.user.get_cnt_petcell(), kMostPetCells);
 }
 
 TEST(GrowthRules, APetTakesOnlyUnlockedCarriedItems) {
