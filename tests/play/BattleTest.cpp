@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/animate/AnimateManager.h"
 #include "platform/scene/Stage.h"
+#include "platform/widgets/Button.h"
 #include "support/PlayTest.h"
 #include "support/TestItems.h"
 
@@ -206,7 +207,7 @@ TEST_F(BattleTest, RegretSavesTheWornItemsAndOnlyThePanelsTakesTheDrops) {
     EXPECT_EQ(saved().user.shopItemCount(kRegretPill), 0);
 }
 
-TEST_F(BattleTest, ARetreatFollowsABossFromTheChosenFloorAndSurvivesAKill) {
+TEST_F(BattleTest, ARetreatFollowsABossFromTheChosenFloorBooksTheNormalRecordAndSurvivesAKill) {
     account().tequan = Privilege::PermanentCard;
     play->hub();
     play->tap("img_tequan");
@@ -219,14 +220,17 @@ TEST_F(BattleTest, ARetreatFollowsABossFromTheChosenFloorAndSurvivesAKill) {
     ASSERT_GT(threshold, 10);
 
     account().curSpeedSelect = 2;
-    startRun("btn_battle", "btn_hard");
+    user().max_floor = 0;
+    startRun("btn_battle", "btn_hard1");
     play->until("dlg_listen");
     const int firstOffer = user().floor;
     EXPECT_GE(firstOffer, threshold);
-    play->tap("btn_jixu");
-    play->until("dlg_listen");
+    constexpr int kArenaFloor = 50;
+    do {
+        play->tap("btn_jixu");
+        play->until("dlg_listen");
+    } while (user().floor < kArenaFloor);
     const int floor = user().floor;
-    EXPECT_GT(floor, firstOffer);
     play->tap("btn_chetui");
     EXPECT_TRUE(play->visible("return/btn_back"));
     EXPECT_EQ(audio.music, "");
@@ -235,7 +239,9 @@ TEST_F(BattleTest, ARetreatFollowsABossFromTheChosenFloorAndSurvivesAKill) {
     const double gold = user().gold;
     restart();
     play->hub();
-    EXPECT_EQ(user().max_floor4, floor);
+    EXPECT_EQ(user().max_floor, floor);
+    EXPECT_EQ(user().max_floor8, 0);
+    EXPECT_TRUE(dynamic_cast<Button&>(play->control("btn_area")).enabled());
     EXPECT_EQ(user().gold, gold);
     EXPECT_EQ(user().equips.size(), 1u);
 }

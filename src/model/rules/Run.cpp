@@ -137,11 +137,11 @@ RunResult Run::lose() {
     if (!Server(record_).getSafeEquip()) {
         std::erase_if(user.equips, [](const ItemPtr& item) { return !item->isImmortal(); });
     }
-    return end(RunResult::Kind::Loss, user.floor - 1, std::move(worn));
+    return end(RunResult::Kind::Loss, mode_, user.floor - 1, std::move(worn));
 }
 
 RunResult Run::retreat() {
-    return end(RunResult::Kind::Retreat, game_.user.floor, deepCopy(game_.user.equips));
+    return end(RunResult::Kind::Retreat, Difficulty::Normal, game_.user.floor, deepCopy(game_.user.equips));
 }
 
 RunResult Run::clear() {
@@ -152,12 +152,12 @@ RunResult Run::clear() {
         case Area::Arena: ++user.castle_clear_cnt; break;
         case Area::Chaos: break;
     }
-    return end(RunResult::Kind::Clear, kTopFloor, deepCopy(user.equips));
+    return end(RunResult::Kind::Clear, mode_, kTopFloor, deepCopy(user.equips));
 }
 
-RunResult Run::end(RunResult::Kind kind, int floorsWon, ItemList worn) {
+RunResult Run::end(RunResult::Kind kind, Difficulty booked, int floorsWon, ItemList worn) {
     UserData& user = game_.user;
-    int& best = user.floorRecord(extra_, mode_);
+    int& best = user.floorRecord(extra_, booked);
     best = std::max(best, floorsWon);
     user.avg_floor = (user.avg_floor * user.challenge_num + user.floor) / (user.challenge_num + 1);
     ++user.challenge_num;

@@ -49,6 +49,7 @@ public:
 
     /// Also takes away the worn items that are not immortal, unless the VIP level protects them.
     RunResult lose();
+    /// Books the floor on the area's normal record, whatever the difficulty played.
     RunResult retreat();
     RunResult clear();
 
@@ -62,7 +63,8 @@ private:
     bool captureMonster();
     FloorTransition::Music noteNextBoss();
     void perhapsStrengthenMonster();
-    RunResult end(RunResult::Kind kind, int floorsWon, ItemList worn);
+    /// `booked` is the difficulty whose record of this area takes `floorsWon`.
+    RunResult end(RunResult::Kind kind, Difficulty booked, int floorsWon, ItemList worn);
 
     GameData& game_;
     SerData& record_;

@@ -223,11 +223,24 @@ TEST_F(RunTest, ALossTakesAllButImmortalItemsUnlessTheVipLevelProtectsThem) {
     }
 }
 
-TEST_F(RunTest, ARetreatBooksTheDifficultyPlayedAndSaves) {
+TEST_F(RunTest, ARetreatBooksTheAreasNormalRecordWhateverTheDifficultyAndSaves) {
+    const struct {
+        Area extra;
+        Difficulty mode;
+        int floor, normalBefore, normalAfter, playedAfter;
+    } cases[] = {{Area::Tower, Difficulty::Inferno, 50, 0, 50, 0},
+                 {Area::Dungeon, Difficulty::Hard, 60, 70, 70, 0},
+                 {Area::Arena, Difficulty::Normal, 40, 30, 40, 40}};
+    for (const auto& c : cases) {
+        user = {};
+        user.floorRecord(c.extra, Difficulty::Normal) = c.normalBefore;
+        start(c.extra, c.mode, c.floor).retreat();
+        EXPECT_EQ(saves.back().floorRecord(c.extra, Difficulty::Normal), c.normalAfter) << c.floor;
+        EXPECT_EQ(saves.back().floorRecord(c.extra, c.mode), c.playedAfter) << c.floor;
+        EXPECT_EQ(saves.back().challenge_num, 1) << c.floor;
+    }
     start(Area::Tower, Difficulty::Hard, 80).battle().perdamage = 999;
     EXPECT_EQ(run->retreat().score, 4);
-    EXPECT_EQ(saves.back().max_floor4, 80);
-    EXPECT_EQ(saves.back().max_floor, 0);
 }
 
 TEST_F(RunTest, AReviveAfterBothFellLeavesTheMonsterOnePointAndForgetsTheLoot) {
