@@ -204,14 +204,17 @@ TEST_F(EquipmentTest, MergeChoicesFollowTheirItems) {
     EXPECT_FALSE(play->visible("img_hecheng/item"));
 }
 
-TEST_F(EquipmentTest, ATamperedItemCostsNothingAnywhere) {
-    carry({.name = "a", .damage = 10})->damage = 999;
+TEST_F(EquipmentTest, ATamperedItemIsChargedAnywhereAndComesOutUnchanged) {
+    const ItemPtr tampered = carry({.name = "a", .damage = 10});
+    tampered->damage = 999;
+    const EquipItem before = *tampered;
     carry({.name = "b"});
     setCoins(1000);
     for (const char* screen : {"btn_forge", "btn_qifu"}) {
         play->tap(screen);
         tapTwice(cell(1));
         play->tap("btn_forge");
+        EXPECT_TRUE(heard("God_sword1")) << screen;
         play->tap("btn_back");
     }
     play->tap("btn_equip");
@@ -220,10 +223,11 @@ TEST_F(EquipmentTest, ATamperedItemCostsNothingAnywhere) {
     tapTwice(cell(2));
     play->tap("btn_hecheng");
 
-    EXPECT_EQ(play->tips(), std::vector<std::string>(3, "检测到装备数据异常"));
-    EXPECT_FALSE(heard("God_sword1"));
-    EXPECT_EQ(user().gold, 1000);
-    EXPECT_EQ(user().items.size(), 2);
+    EXPECT_THAT(play->tips(), ElementsAre("消耗金币 -5", "消耗金币 -15", "消耗金币 -50"));
+    EXPECT_EQ(user().gold, 1000 - 5 - 15 - 50);
+    EXPECT_EQ(user().forge_cnt + user().enchant_cnt + user().mix_cnt, 3);
+    EXPECT_THAT(user().items, ElementsAre(tampered));
+    EXPECT_EQ(*tampered, before);
 }
 
 TEST_F(EquipmentTest, BatchesAreSavedAsTheyAreSoldAndHigherGradesAskFirst) {

@@ -8,9 +8,9 @@
 namespace tovrane {
 namespace {
 
-std::optional<UpgradeRefusal> refusalFor(GameData& game, EquipItem& item, double fullPrice) {
+// An item that fails its check is not refused: it is charged for, and left as it was by the upgrade itself.
+std::optional<UpgradeRefusal> refusalFor(GameData& game, const EquipItem& item, double fullPrice) {
     if (const auto unfit = unfitForUpgrade(item)) return unfit;
-    if (!item.checkInvalid()) return UpgradeRefusal::Tampered;
     if (!canAfford(game, fullPrice)) return UpgradeRefusal::TooFewCoins;
     return std::nullopt;
 }
@@ -45,7 +45,6 @@ std::variant<MergeOutcome, UpgradeRefusal> mergeItems(GameData& game, Context co
                                                       Discount discount) {
     require(pair.complete() && pair.main != pair.material, "a merge needs two different items");
     if (pair.material->isImmortal()) return UpgradeRefusal::Immortal;
-    if (!pair.material->checkInvalid()) return UpgradeRefusal::Tampered;
     if (const auto refusal = refusalFor(game, *pair.main, pair.price())) return *refusal;
 
     const MergeOutcome outcome{discount.appliedTo(pair.price()), drawMergeSuccess(context, *pair.material)};

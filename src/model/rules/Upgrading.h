@@ -7,12 +7,13 @@
 #include "model/rules/Payment.h"
 
 // Merging, forging and blessing. Each changes its item in place; a refusal changes nothing. The coins must cover the
-// full price even where a discount then lowers it.
+// full price even where a discount then lowers it. An item that fails its check is charged for and counted all the
+// same, and comes out unchanged.
 namespace tovrane {
 
 struct UserData;
 
-enum class UpgradeRefusal { Immortal, Material, Tampered, TooFewCoins };
+enum class UpgradeRefusal { Immortal, Material, TooFewCoins };
 
 /// Why the item can never be forged, blessed or be the main item of a merge.
 std::optional<UpgradeRefusal> unfitForUpgrade(const EquipItem& item);
@@ -31,7 +32,8 @@ struct MergePair {
 
 struct MergeOutcome {
     double paid = 0;
-    /// A merge that fails costs its coins and its material all the same.
+    /// A merge that fails costs its coins and its material all the same. A success leaves a main item that fails its
+    /// check as it was.
     bool succeeded = false;
 };
 

@@ -50,10 +50,8 @@ void GameEquip::onClickMix() {
     if (!choices_.complete()) return showTip("请指定需要合成的物品。");
     const Discount discount = Discount::of(*mSerData);
     const auto result = mergeItems(game(), context(), choices_, discount);
-    if (const auto* refusal = std::get_if<UpgradeRefusal>(&result)) {
-        // Unfit items cannot be chosen.
-        return *refusal == UpgradeRefusal::TooFewCoins ? showCoinShortage("所持金不足。") : showTip(kTamperedItemTip);
-    }
+    // Unfit items cannot be chosen, so only the coins can fall short.
+    if (std::holds_alternative<UpgradeRefusal>(result)) return showCoinShortage("所持金不足。");
 
     const auto [paid, succeeded] = std::get<MergeOutcome>(result);
     showTip(spentText(paid, discount));

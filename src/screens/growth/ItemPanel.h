@@ -42,7 +42,4 @@ private:
     TouchMemory touchNode_;
 };
 
-/// The tip for an upgrade of an item that fails its check.
-inline constexpr const char* kTamperedItemTip = "检测到装备数据异常";
-
 }  // namespace tovrane

@@ -72,7 +72,6 @@ void Workshop::refuse(UpgradeRefusal refusal) const {
     switch (refusal) {
         case UpgradeRefusal::Immortal: return showTip(fmt::format("不朽装备无法{}", craft_.verb));
         case UpgradeRefusal::Material: return showTip(fmt::format("材料无法{}", craft_.verb));
-        case UpgradeRefusal::Tampered: return showTip(kTamperedItemTip);
         case UpgradeRefusal::TooFewCoins: return showCoinShortage(fmt::format("{}费用不足。", craft_.verb));
     }
 }

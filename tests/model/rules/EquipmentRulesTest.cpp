@@ -170,12 +170,12 @@ TEST_F(EquipmentRules, ForgingIsPricedByItsResultAndBlessingByTheItemAsItIs) {
                 testing::Each(1));
 }
 
-TEST_F(EquipmentRules, UnfitAndTamperedItemsAreRefusedBeforeAnythingIsTaken) {
+TEST_F(EquipmentRules, UnfitItemsAndShortCoinsAreRefusedBeforeAnythingIsTaken) {
     const ItemPtr sound = carry(), tampered = carry(), immortal = carry({.perfect = 1});
     tampered->damage = 999;
-    setCoins(1000);
+    setCoins(4);
 
-    const std::pair<ItemPtr, UpgradeRefusal> cases[]{{tampered, UpgradeRefusal::Tampered},
+    const std::pair<ItemPtr, UpgradeRefusal> cases[]{{tampered, UpgradeRefusal::TooFewCoins},
                                                      {immortal, UpgradeRefusal::Immortal},
                                                      {carry({.pos = Slot::Material}), UpgradeRefusal::Material}};
     for (const auto& [item, refusal] : cases) {
@@ -183,11 +183,40 @@ TEST_F(EquipmentRules, UnfitAndTamperedItemsAreRefusedBeforeAnythingIsTaken) {
         EXPECT_THAT(blessItem(game, random, *item, {}), VariantWith<UpgradeRefusal>(refusal));
         EXPECT_THAT(merge({item, sound}), VariantWith<UpgradeRefusal>(refusal));
     }
-    EXPECT_THAT(merge({sound, tampered}), VariantWith<UpgradeRefusal>(UpgradeRefusal::Tampered));
+    EXPECT_THAT(merge({sound, tampered}), VariantWith<UpgradeRefusal>(UpgradeRefusal::TooFewCoins));
     EXPECT_THAT(merge({sound, immortal}), VariantWith<UpgradeRefusal>(UpgradeRefusal::Immortal));
-    EXPECT_EQ(user.gold, 1000);
+    EXPECT_EQ(user.gold, 4);
     EXPECT_EQ(user.items.size(), 4);
     EXPECT_TRUE(user.daily_task.empty());
+}
+
+TEST_F(EquipmentRules, AnItemThatFailsItsCheckIsChargedAndCountedButComesOutUnchanged) {
+    const ItemPtr tampered = carry();
+    tampered->damage = 999;
+    const EquipItem before = *tampered;
+    setCoins(1000);
+
+    // Forged as it is, so priced without the upgrade that a forge would add.
+    EXPECT_EQ(forgePrice(user, *tampered), 5);
+    EXPECT_THAT(forgeItem(game, *tampered), VariantWith<double>(5));
+    EXPECT_THAT(blessItem(game, random, *tampered, {0.2, Privilege::Both}), VariantWith<double>(9));
+    const ItemPtr sound = carry();
+    const EquipItem soundBefore = *sound;
+    for (const auto& [main, material] : {std::pair{tampered, carry()}, {sound, tampered}}) {
+        EXPECT_THAT(merge({main, material}), VariantWith<MergeOutcome>(testing::Field(&MergeOutcome::paid, 50)));
+        EXPECT_THAT(user.items, testing::Not(testing::Contains(material)));
+    }
+
+    EXPECT_EQ(*sound, soundBefore);
+    EXPECT_EQ(*tampered, before);
+    EXPECT_THAT(user.items, ElementsAre(sound));
+    EXPECT_EQ(user.gold, 1000 - 5 - 9 - 50 - 50);
+    EXPECT_EQ(user.use_gold_sum, 5 + 9 + 50 + 50);
+    EXPECT_THAT((std::array{user.forge_cnt, user.enchant_cnt, doneToday(DailyTaskKind::Forge),
+                            doneToday(DailyTaskKind::Enchant)}),
+                testing::Each(1));
+    EXPECT_EQ(user.mix_cnt, 2);
+    EXPECT_EQ(doneToday(DailyTaskKind::Merge), 2);
 }
 
 }  // namespace
