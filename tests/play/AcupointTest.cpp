@@ -9,6 +9,7 @@ namespace tovrane {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct AcupointTest : PlayTest {
@@ -58,15 +59,35 @@ TEST_F(AcupointTest, ARefreshAfterMidnightIsBookedAsTheServiceCharged) {
     expectBalance(100);
 }
 
-TEST_F(AcupointTest, AFailedPurchaseLeavesNoFightWaiting) {
-    network->rewrite("getXueWeiInfo", [](Json& reply) { reply["data"]["cnt"] = 0; });
-    open(30);
-    network->drop("buyXueWei");
-    confirm("item1/btn_battle", "今日挑战次数已用完,是否\n花费30元宝继续挑战？");
-    play->wait(11);
-    confirm("btn_add", "是否花费30元宝购买次数？");
-    EXPECT_THAT(network->sent("fightXueWei"), IsEmpty());
-    expectBalance(0);
+TEST_F(AcupointTest, AFailedPurchaseLeavesItsFightForTheNextPurchaseOfEitherButton) {
+    const std::function<void()> failures[] = {
+        [this] { network->drop("buyXueWei"); },
+        [this] { network->rewriteResponse("buyXueWei", [](HttpResponse& response) { response.status = 500; }); },
+        [this] { network->rewrite("buyXueWei", [](Json& reply) { reply["ret"] = 0; }); },
+    };
+    std::size_t fights = 0;
+    for (const auto& fail : failures) {
+        int kind = 0;
+        network->rewrite("getXueWeiInfo", [&kind](Json& reply) {
+            reply["data"]["cnt"] = 0;
+            kind = reply["data"]["list"][1];
+        });
+        open(90);
+        fail();
+        confirm("item2/btn_battle", "今日挑战次数已用完,是否\n花费30元宝继续挑战？");
+        play->wait(11);
+        EXPECT_EQ(network->sent("fightXueWei").size(), fights);
+
+        // Refused, so that no battle opens over the screen.
+        network->rewrite("fightXueWei", [](Json& reply) { reply["ret"] = 0; });
+        confirm("btn_add", "是否花费30元宝购买次数？");
+        const std::vector<HttpRequest> sent = network->sent("fightXueWei");
+        ASSERT_EQ(sent.size(), ++fights);
+        EXPECT_THAT(sent.back().url, HasSubstr("&k=" + std::to_string(kind) + "&"));
+        confirm("btn_add", "是否花费30元宝购买次数？");
+        EXPECT_EQ(network->sent("fightXueWei").size(), fights) << "the fight waited for one purchase only";
+        play->tap("btn_back");
+    }
 }
 
 TEST_F(AcupointTest, AClearedBattleSavesItsPillsBeforeTheSummaryIsConfirmed) {

@@ -36,7 +36,7 @@ GameXueWei::GameXueWei() : GamePanel("ccs/XueWeiNode.csb") {
     onClick("btn_refresh", [this] { askToRefresh(); });
     onClick("btn_add", [this] {
         confirmPrice(kAcupointFightPrice, fmt::format("是否花费{}元宝购买次数？", kAcupointFightPrice),
-                     [this] { requestExtraFight(std::nullopt); });
+                     [this] { requestExtraFight(); });
     });
     onClick("btn_lingdan", [this] { openPanel<GameXueWeiItemChange>(*this, game()); });
     onClick("btn_xuewei", [this] { openPanel<GameXueWeiUp>(*this, game()); });
@@ -121,8 +121,8 @@ void GameXueWei::requestRefresh() {
     });
 }
 
-void GameXueWei::requestExtraFight(std::optional<int> kindToFight) {
-    web().get("buyXueWei", {web().deviceTime()}, [self = weakSelf<GameXueWei>(), kindToFight](const Reply& reply) {
+void GameXueWei::requestExtraFight() {
+    web().get("buyXueWei", {web().deviceTime()}, [self = weakSelf<GameXueWei>()](const Reply& reply) {
         if (!reply.ok()) return;
         const Counts counts = readCounts(reply.data());
         bookCharge(kAcupointFightPrice);
@@ -130,14 +130,18 @@ void GameXueWei::requestExtraFight(std::optional<int> kindToFight) {
         const auto screen = self.lock();
         if (!screen) return;
         screen->showCounts(counts);
-        if (kindToFight) screen->requestFight(*kindToFight);
+        if (std::exchange(screen->preBattle_, false)) screen->requestFight(screen->kind_);
     });
 }
 
 void GameXueWei::challenge(int kind) {
+    kind_ = kind;
     if (counts_.battleCnt > 0) return requestFight(kind);
     confirmPrice(kAcupointFightPrice, fmt::format("今日挑战次数已用完,是否\n花费{}元宝继续挑战？", kAcupointFightPrice),
-                 [this, kind] { requestExtraFight(kind); });
+                 [this] {
+                     preBattle_ = true;
+                     requestExtraFight();
+                 });
 }
 
 void GameXueWei::requestFight(int kind) {

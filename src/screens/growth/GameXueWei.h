@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "core/GamePanel.h"
 
@@ -33,8 +32,8 @@ private:
     void confirmPrice(int price, std::string question, std::function<void()> pay);
     void askToRefresh();
     void requestRefresh();
-    /// The fight of `kindToFight` follows this purchase, and no other.
-    void requestExtraFight(std::optional<int> kindToFight);
+    /// A fight that waits for a purchase follows the first purchase that succeeds, whichever button bought it.
+    void requestExtraFight();
     void challenge(int kind);
     void requestFight(int kind);
 
@@ -42,6 +41,8 @@ private:
     void xueweiBattleFinish();
 
     Counts counts_;
+    int kind_ = 0;            ///< Of the fight button tapped last.
+    bool preBattle_ = false;  ///< A fight of `kind_` waits for the purchase of an extra fight.
 };
 
 }  // namespace tovrane
