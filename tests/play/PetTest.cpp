@@ -1,4 +1,5 @@
 #include "core/Globals.h"
+#include "platform/scene/Node.h"
 #include "support/PlayTest.h"
 #include "support/TestItems.h"
 
@@ -78,6 +79,29 @@ TEST_F(PetTest, FeedsAnUnlockedItemAndShowsWhatItChanged) {
     play->dragTo({375, 20});
     play->release();
     EXPECT_FALSE(play->visible("lbl_prop"));
+}
+
+TEST_F(PetTest, TheStatCardHasRoomAroundTheSheetAndAShortSheetSitsInTheMiddleOfAWholeCard) {
+    PetData& pet = capture("甲");
+    open();
+    const auto shownCard = [this] {
+        play->press("btn_shuxing");
+        const Size card = play->control("popup/bg").size();
+        const Node& sheet = play->control("lbl_prop");
+        const Size around{card.width - sheet.size().width, card.height - sheet.size().height};
+        EXPECT_EQ(sheet.position(), (Vec2{around.width / 2, around.height / 2}));
+        play->release();
+        return std::pair{card, around};
+    };
+
+    const auto [card, around] = shownCard();
+    EXPECT_EQ(around, (Size{60, 20}));
+    // Only damage, speed and HP are left on it.
+    EquipItem meagre;
+    meagre.crit_rate = meagre.heal_rate = meagre.exp_up = meagre.gold_up = meagre.drop_up = -1;
+    pet.battler->base_hit = pet.battler->base_avoid = 0;
+    pet.battler->equips = {stamped(meagre)};
+    EXPECT_EQ(shownCard().first, (Size{card.width, 280}));
 }
 
 TEST_F(PetTest, BuysCellsWhileThePremiumCurrencyLasts) {

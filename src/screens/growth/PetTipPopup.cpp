@@ -1,5 +1,7 @@
 #include "screens/growth/PetTipPopup.h"
 
+#include <algorithm>
+
 #include "core/widgets/StatSheet.h"
 #include "model/fighters/Battler.h"
 #include "platform/scene/Stage.h"
@@ -12,11 +14,15 @@ PetTipPopup::PetTipPopup() : Tooltip("ccs/PetPropTipNode.csb", "bg"), sheet_(fin
 
 void PetTipPopup::init(const Battler& battler) {
     constexpr float kSheetWidth = 300;
-    constexpr Size kMargins{60, 30};
+    constexpr Size kMargins{60, 20};
+    constexpr Size kSmallest{270, 280};
 
     sheet_.showLines(battler.get_explain(), {kSheetWidth, screenSize().height - kMargins.height});
-    resizeCard({sheet_.size().width + kMargins.width, sheet_.size().height + kMargins.height});
-    sheet_.setPosition(kMargins.center());
+    const Size card{std::max(kSmallest.width, sheet_.size().width + kMargins.width),
+                    std::max(kSmallest.height, sheet_.size().height + kMargins.height)};
+    resizeCard(card);
+    // A short sheet sits in the middle of the card.
+    sheet_.setPosition({(card.width - sheet_.size().width) / 2, (card.height - sheet_.size().height) / 2});
 }
 
 }  // namespace tovrane
