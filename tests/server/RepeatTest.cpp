@@ -65,11 +65,12 @@ TEST_P(Repeats, AGrantIsDeliveredUntilTheGameHasSavedIt) {
     const Json both = R"([{"productId": 101, "gp": 0, "yb": 20, "id": 1},
                           {"productId": 1, "gp": 500, "yb": 0, "id": 2}])"_json;
     EXPECT_EQ(player.confirmed("getChargeGold&paid=0"), both);
-    EXPECT_EQ(player.confirmed("getChargeGold&paid=0"), both);
+    EXPECT_EQ(player.confirmed("getChargeGold&paid=0"), R"([{"productId": 101, "gp": 0, "yb": 20, "id": 1, "again": 1},
+                                                            {"productId": 1, "gp": 500, "yb": 0, "id": 2, "again": 1}])"_json);
     EXPECT_EQ(balanceOf(player), 20);
 
     desk->grantEquip(player.id, 98);
-    EXPECT_EQ(player.confirmed("getChargeGold&paid=1"), R"([{"productId": 1, "gp": 500, "yb": 0, "id": 2},
+    EXPECT_EQ(player.confirmed("getChargeGold&paid=1"), R"([{"productId": 1, "gp": 500, "yb": 0, "id": 2, "again": 1},
                                                             {"productId": 102, "gp": 98, "yb": 1, "id": 3}])"_json);
     EXPECT_EQ(player.confirmed("getChargeGold&paid=3"), Json::array());
     EXPECT_EQ(player.confirmed("getChargeGold&paid=3"), Json::array());

@@ -112,6 +112,8 @@ Reply getChargeGold(Call& call) {
         std::vector<JsonText::Member> record{
             {"productId", static_cast<int>(grant.kind)}, {"gp", grant.gp}, {"yb", grant.yb}};
         if (call.fields.has("paid")) record.emplace_back("id", grant.number);
+        // Its premium currency is in the balance already, and so in the record of any later login.
+        if (call.fields.has("paid") && grant.isRepeated) record.emplace_back("again", 1);
         records.push_back(JsonText::object(record));
     }
     return confirm(JsonText::list(records));
