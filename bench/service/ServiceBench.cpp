@@ -164,6 +164,19 @@ Measurement reads(Gateway& gateway, const std::string& action) {
     };
 }
 
+/// Charges one player, each request with an id of its own or with none, without HTTP.
+Measurement charges(Gateway& gateway, bool withIds) {
+    return [&gateway, withIds] {
+        int turn = 0;
+        return rateOf(kReadTime, [&] {
+            const std::string query =
+                withIds ? fmt::format("act=costyb&cost=1&rid={:016x}&u=1", ++turn) : "act=costyb&cost=1&u=1";
+            const Answer answer = gateway.answer({.target = signedTarget(query), .cookies = "session=" + tokenOf(1)});
+            require(std::get<DeferredResponse>(answer)().body.starts_with(R"({"ret":1,)"), "a charge was refused");
+        });
+    };
+}
+
 void allowManyConnections() {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
@@ -188,6 +201,7 @@ bool measureAll() {
 
     const SystemClock clock;
     Gateway few(small, clock, {});
+    isMet &= compare("costyb with request ids", charges(few, true), "without", charges(few, false));
     Gateway many(populate(folder / "large.db", 100'000), clock, {});
     for (const auto& [work, action] :
          {std::pair{"board read", "getRankByType1&r=chaos0"}, {"ladder read", "getLadderRank"}}) {

@@ -1,5 +1,8 @@
 #include "server/Gateway.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "base/Hash.h"
 #include "base/Log.h"
 #include "server/actions/Actions.h"
@@ -7,14 +10,19 @@
 #include "server/actions/Login.h"
 #include "server/http/SignedRequest.h"
 #include "server/store/Accounts.h"
+#include "server/store/Answers.h"
 
 namespace tovrane::server {
 namespace {
 
 constexpr std::string_view kSessionCookie = "session";
 
+HttpResponse jsonResponse(std::string body) {
+    return {.body = std::move(body), .contentType = "application/json"};
+}
+
 HttpResponse jsonResponse(const JsonText& json) {
-    return {.body = json.text(), .contentType = "application/json"};
+    return jsonResponse(json.text());
 }
 
 HttpResponse responseTo(const Reply& reply) {
@@ -58,6 +66,26 @@ HttpResponse transact(Transaction& transaction, Call call, Act act) {
         transaction.commit();
     }
     return responseTo(reply);
+}
+
+/// The id that a request may carry so that its repeats can be told: letters and digits, as a random one is written.
+std::optional<std::string> requestIdOf(const Fields& fields) {
+    constexpr std::size_t kLongestId = 64;
+    if (!fields.has("rid")) return std::nullopt;
+    const std::string& id = fields.text("rid");
+    const bool isPlain = std::ranges::all_of(id, [](unsigned char c) { return std::isalnum(c) != 0; });
+    if (id.empty() || id.size() > kLongestId || !isPlain) throw Rejection(Status::BadRequest, "a malformed rid");
+    return id;
+}
+
+/// `act`, whose confirmation is also kept as the answer to `request`, in the transaction that commits it.
+template <class Act>
+auto answeredOnce(std::optional<NamedRequest> request, Act act) {
+    return [request = std::move(request), act](Call& call) {
+        Reply reply = act(call);
+        if (request && reply.ret == Reply::kConfirmed) keepAnswer(call.sql, *request, call.now, responseTo(reply).body);
+        return reply;
+    };
 }
 
 }  // namespace
@@ -115,8 +143,13 @@ HttpResponse Gateway::change(const Action& action, const Fields& fields, const s
     requireSender(account.has_value());
     requireSender(action.subject == Subject::OwnInstallation ? sha256Hex(fields.text("u")) == account->deviceHash
                                                              : fields.integer("u") == account->id);
+    // A repeat waited for the account's lock, so it finds the first answer if that was committed.
+    std::optional<NamedRequest> request;
+    if (auto id = requestIdOf(fields)) request = NamedRequest{account->id, std::move(*id)};
+    if (auto first = request ? firstAnswer(transaction, *request) : std::nullopt)
+        return jsonResponse(std::move(*first));
     return transact(transaction, {transaction, fields, settings_, clock_.now(), *account},
-                    std::get<Action::Change>(action.run));
+                    answeredOnce(std::move(request), std::get<Action::Change>(action.run)));
 }
 
 HttpResponse Gateway::read(const Action& action, const Fields& fields, const std::string& sessionHash) {

@@ -73,6 +73,29 @@ TEST_F(HubTest, AGrantThatArrivesAfterTheHubIsGoneIsStillKept) {
     EXPECT_EQ(saved().user.gold, 1234);
 }
 
+TEST_F(HubTest, AGrantLostWithItsReplyOrItsSaveIsPaidOnceWhenTheGameIsBackAtTheHub) {
+    enum class Fault { ReplyLost, ClosedBeforeTheReply, ClosedAfterTheSave };
+    for (const Fault fault : {Fault::ReplyLost, Fault::ClosedBeforeTheReply, Fault::ClosedAfterTheSave}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        switchTo("player" + std::to_string(static_cast<int>(fault)));
+        play->hub();
+        const double coins = saved().user.gold;
+        staff.grantYb(account().id, 20);
+        staff.grantCoins(account().id, 500);
+        if (fault == Fault::ReplyLost) network->lose("getChargeGold");
+        if (fault == Fault::ClosedBeforeTheReply) network->hold("getChargeGold");
+        play->wait(1.1);
+        if (fault != Fault::ReplyLost) restart();
+
+        for (int entry = 0; entry < 2; ++entry) {
+            enterHub();
+            EXPECT_EQ(saved().user.gold, coins + 500);
+            EXPECT_EQ(account().yb, 20);
+        }
+        EXPECT_EQ(ybOnTheService(), 20);
+    }
+}
+
 TEST_F(HubTest, TheMonthCardPaysOnceAndCountsItsDaysOnceTheClockAnswers) {
     staff.giveCard(account().id, server::Card::Month);
     clock.advance(1.5 * kSecondsPerDay);

@@ -2,6 +2,7 @@
 
 #include "base/BuildConfig.h"
 #include "base/SafeFile.h"
+#include "server/store/Database.h"
 #include "support/PlayTest.h"
 
 namespace tovrane {
@@ -63,6 +64,25 @@ TEST_F(LoginTest, TheSecondStartCertifiesTheSaveAndTheThirdGoesStraightIn) {
     play->until("MainScene");
     EXPECT_THAT(network->sent("cert"), IsEmpty());
     EXPECT_EQ(play->text("txt_gold"), "777");
+}
+
+TEST_F(LoginTest, AnAccountNumberedBeyondThirtyTwoBitsLogsInAndCertifies) {
+    constexpr std::int64_t kLargeId = std::int64_t{1} << 31;
+    server::Database database((folder / "service.db").string());
+    server::Transaction sql(database, server::Access::Write);
+    sql.execute(
+        "INSERT INTO accounts (id, device_hash, session_hash, invitation_code, created_at) VALUES (?, 'd', 's', 'c', "
+        "0)",
+        kLargeId);
+    sql.commit();
+
+    play->hub();
+    EXPECT_EQ(saved().user.uid, kLargeId + 1);
+    logInAgain();
+    EXPECT_EQ(network->sent("cert").size(), 1);
+    EXPECT_TRUE(play->visible("MainScene"));
+    EXPECT_EQ(saved().user.uid, kLargeId + 1);
+    EXPECT_EQ(account().id, kLargeId + 1);
 }
 
 TEST_F(LoginTest, ASaveCarriedToANewAccountIsBarredForGood) {

@@ -111,5 +111,22 @@ TEST_F(ShopTest, AReplyThatNamesNoGoodsChangesNothingAndALateOneIsStillGranted) 
     EXPECT_EQ(account().yb, 910);
 }
 
+TEST_F(ShopTest, APurchaseWhoseReplyIsLostIsAskedAgainAndGrantedOnce) {
+    openShopWith(1000);
+    play->tap("btn_tab2");
+    network->lose("buyItem");
+    play->tap(row(1, "btn_buy"));
+    EXPECT_EQ(saved().user.shopItemCount(kRevivePill), 0);
+    play->wait(1);
+
+    EXPECT_THAT(play->tips(), ElementsAre("消耗元宝 -90", "获得 复活丹"));
+    EXPECT_EQ(saved().user.shopItemCount(kRevivePill), 1);
+    const auto sent = network->sent("buyItem");
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(sent[0].url, sent[1].url);
+    EXPECT_EQ(account().yb, 910);
+    EXPECT_EQ(ybOnTheService(), 910);
+}
+
 }  // namespace
 }  // namespace tovrane

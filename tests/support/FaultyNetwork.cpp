@@ -28,6 +28,7 @@ void FaultyNetwork::send(HttpRequest request, Completion done) {
     real_.send(std::move(request),
                [this, fate, edit = std::exchange(edits_[action], {}), done = std::move(done)](HttpResponse response) {
                    if (edit) edit(response);
+                   if (fate == Fate::Lost) return done({.transportError = "the connection was reset"});
                    if (fate == Fate::Delivered) return done(response);
                    held_.emplace_back([done, response] { done(response); });
                });

@@ -22,6 +22,8 @@ public:
     void release();
     /// The next such request never reaches the service.
     void drop(const std::string& action) { fates_[action] = Fate::Dropped; }
+    /// The service acts on the next such request, but its reply is lost on the way back.
+    void lose(const std::string& action) { fates_[action] = Fate::Lost; }
     /// Edits the next such reply.
     void rewrite(const std::string& action, std::function<void(Json& reply)> edit);
     void rewriteResponse(const std::string& action, std::function<void(HttpResponse&)> edit) {
@@ -32,7 +34,7 @@ public:
     std::vector<HttpRequest> sent(const std::string& action) const;
 
 private:
-    enum class Fate { Delivered, Held, Dropped };
+    enum class Fate { Delivered, Held, Dropped, Lost };
 
     InstantTransport real_;
     std::map<std::string, Fate> fates_;

@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "model/JsonNumber.h"
+
 namespace tovrane {
 
 namespace {
@@ -35,6 +37,12 @@ int ReplyValue::integer(std::string_view key) const {
     const double value = number(key);
     expect(value == std::floor(value) && std::abs(value) < std::numeric_limits<int>::max(), key, "a whole number");
     return static_cast<int>(value);
+}
+
+std::int64_t ReplyValue::whole(std::string_view key) const {
+    const std::optional<std::int64_t> value = wholeNumber<std::int64_t>(number(key));
+    expect(value.has_value(), key, "a whole number");
+    return *value;
 }
 
 UnixTime ReplyValue::time(std::string_view key) const {

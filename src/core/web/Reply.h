@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,8 @@ public:
     double number(std::string_view key = {}) const;
     /// A whole number that fits.
     int integer(std::string_view key = {}) const;
+    /// A whole number of the width that the save keeps, as ids are.
+    std::int64_t whole(std::string_view key = {}) const;
     UnixTime time(std::string_view key = {}) const;
     std::string text(std::string_view key = {}) const;
     std::vector<ReplyValue> list(std::string_view key = {}) const;

@@ -1,16 +1,20 @@
 #include "core/web/WebService.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "base/Hash.h"
 #include "base/Log.h"
 #include "base/Signing.h"
 #include "base/Url.h"
 #include "base/Utf8.h"
 #include "core/Globals.h"
 #include "platform/net/HttpTransport.h"
+#include "platform/scene/Scheduler.h"
 
 namespace tovrane {
 
@@ -20,9 +24,29 @@ constexpr std::string_view kActionPage = "cp.php";
 constexpr std::string_view kNoticePage = "notice.php";
 constexpr double kOverlaySeconds = 10;
 constexpr int kLoggedCharacters = 300;
+constexpr double kFirstRepeatSeconds = 0.5;
 
-Params withPlayer(Params params) {
+/// The actions that spend premium currency or something the player has once. Each request names itself with an id
+/// of its own, and is repeated under that id while its overlay lasts: the service answers a repeat with the first
+/// answer and charges nothing.
+constexpr std::string_view kRepeatable[] = {
+    "costyb",        "buyItem",        "buyHeadFrame",  "sweep",           "grap",        "getBankAward",
+    "refreshXueWei", "buyXueWei",      "fightXueWei",   "startXiulian",    "upXiulian",   "buyMyLadderInfo",
+    "fightLadder",   "setLadderUInfo", "upAchieve",     "updateDailyTask", "getQiriGift", "getXsGift",
+    "getJoinQQfl",   "reqInvalCode1",  "getChargeGold",
+};
+
+bool isRepeatable(std::string_view action) {
+    return std::ranges::find(kRepeatable, action) != std::end(kRepeatable);
+}
+
+/// 16 hexadecimal characters: no two requests of a player share them.
+constexpr std::size_t kRequestIdBytes = 8;
+
+/// Adds the player's id, and the request's own where a repeat must be told apart.
+Params withPlayer(std::string_view action, Params params) {
     if (std::ranges::count(params, "u", &Param::name) == 0) params.emplace_back("u", mSerData->data.id);
+    if (isRepeatable(action)) params.emplace_back("rid", randomToken(kRequestIdBytes));
     return params;
 }
 
@@ -55,6 +79,41 @@ auto decodedFor(std::string_view action, WebService::Effect effect) {
     };
 }
 
+/// One request until it is answered, or until it may no longer be repeated.
+struct Exchange {
+    HttpTransport& transport;
+    std::string action;
+    HttpRequest request;
+    Overlay overlay;
+    std::function<void(const std::string& body)> handle;
+    bool mayRepeat;
+    double nextPause = kFirstRepeatSeconds;
+    bool isAnswered = false;
+};
+
+void transmit(const std::shared_ptr<Exchange>& exchange) {
+    exchange->transport.send(exchange->request, [exchange](const HttpResponse& response) {
+        if (exchange->isAnswered) return;
+        // After a failure the overlay stays until its time is up.
+        if (response.transportError || response.status != 200) {
+            if (response.transportError)
+                logging::warn("{}: {}", exchange->action, *response.transportError);
+            else
+                logging::warn("{}: status {}", exchange->action, response.status);
+            if (!exchange->mayRepeat) return;
+            const double pause = std::exchange(exchange->nextPause, exchange->nextPause * 2);
+            return mSchedule->afterDetached(pause, [exchange] {
+                if (exchange->mayRepeat) transmit(exchange);
+            });
+        }
+
+        exchange->isAnswered = true;
+        if (exchange->overlay == Overlay::Shown) mUIManager->hideLoadingHUD();
+        logging::info("{}: {}", exchange->action, SubStringUTF8(response.body, 1, kLoggedCharacters));
+        exchange->handle(response.body);
+    });
+}
+
 }  // namespace
 
 std::string Param::wholeNumberText(double number) {
@@ -62,12 +121,12 @@ std::string Param::wholeNumberText(double number) {
 }
 
 void WebService::get(std::string_view action, Params params, Effect effect, Overlay overlay) {
-    const std::string query = parameterText(action, withPlayer(std::move(params)));
+    const std::string query = parameterText(action, withPlayer(action, std::move(params)));
     send(action, {urlOf(kActionPage, query, query)}, overlay, decodedFor(action, std::move(effect)));
 }
 
 void WebService::post(std::string_view action, Params params, const std::string& info, Effect effect, Overlay overlay) {
-    params = withPlayer(std::move(params));
+    params = withPlayer(action, std::move(params));
     const std::string query = parameterText(action, params);
     params.emplace_back("info", info);
     send(action, {urlOf(kActionPage, query, parameterText(action, params)), "info=" + percentEncode(info)}, overlay,
@@ -96,16 +155,12 @@ void WebService::send(std::string_view action, HttpRequest request, Overlay over
     if (overlay == Overlay::Shown) mUIManager->showLoadingHUD(kOverlaySeconds);
     logging::info("{}", masked(request.url, host_.installationId));
 
-    host_.transport.send(std::move(request), [action = std::string(action), overlay,
-                                              handle = std::move(handle)](const HttpResponse& response) {
-        // After a failure the overlay stays until its time is up.
-        if (response.transportError) return logging::warn("{}: {}", action, *response.transportError);
-        if (response.status != 200) return logging::warn("{}: status {}", action, response.status);
-
-        if (overlay == Overlay::Shown) mUIManager->hideLoadingHUD();
-        logging::info("{}: {}", action, SubStringUTF8(response.body, 1, kLoggedCharacters));
-        handle(response.body);
-    });
+    const bool mayRepeat = overlay == Overlay::Shown && isRepeatable(action);
+    const auto exchange = std::make_shared<Exchange>(
+        Exchange{host_.transport, std::string(action), std::move(request), overlay, std::move(handle), mayRepeat});
+    // A repeat must not outlast the overlay: once it is gone, the player may ask again under a new id.
+    if (mayRepeat) mSchedule->afterDetached(kOverlaySeconds, [exchange] { exchange->mayRepeat = false; });
+    transmit(exchange);
 }
 
 }  // namespace tovrane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ struct GameData {
     int listen_floor = 0;   ///< From this floor on, a run offers the retreat after each boss.
     double pasttime = 0;    ///< Seconds played.
     UnixTime lasttime = 0;  ///< Play time is counted up to here; a scene sets it on entering.
+    /// The number of the last grant from the service that this state holds; the service sends those after it.
+    std::int64_t last_grant_paid = 0;
 
     // Part of the save format; nothing reads them.
     double _MasterVolume = 0.05, _BGMVolume = 1, _SoundVolume = 1, seeVedioTime = 0;

@@ -167,7 +167,7 @@ struct Schema<GameData> {
 
     static void fields(auto&& visit) {
         FIELD(user), FIELD(pets), FIELD(dict_items), FIELD(dict_enemys);
-        FIELD(tutorial_ended), FIELD(listen_floor), FIELD(pasttime), FIELD(lasttime);
+        FIELD(tutorial_ended), FIELD(listen_floor), FIELD(pasttime), FIELD(lasttime), FIELD(last_grant_paid);
         FIELD(_MasterVolume), FIELD(_BGMVolume), FIELD(_SoundVolume), FIELD(seeVedioTime);
     }
 };

@@ -1,5 +1,8 @@
 #include "scenes/hub/HubRequests.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <fmt/core.h>
 
 #include "base/NumberText.h"
@@ -14,13 +17,30 @@ namespace tovrane {
 
 namespace {
 
-std::vector<Grant> readGrants(const ReplyValue& data) {
+struct NewGrants {
     std::vector<Grant> grants;
+    /// The number of the last one.
+    std::int64_t last;
+    /// The premium currency among them that the service has counted in a login's record already.
+    double countedYb = 0;
+};
+
+/// The grants that this state does not hold yet. One without a number comes from a service that sends each grant
+/// only once, and is always new.
+NewGrants readNewGrants(const ReplyValue& data, std::int64_t lastPaid) {
+    NewGrants fresh{.last = lastPaid};
     for (const ReplyValue& record : data.list()) {
-        grants.push_back(
-            {static_cast<Grant::Kind>(record.integer("productId")), record.number("gp"), record.number("yb")});
+        const std::int64_t number = record["id"].isNull() ? 0 : record.whole("id");
+        const Grant grant{static_cast<Grant::Kind>(record.integer("productId")), record.number("gp"),
+                          record.number("yb")};
+        const bool isCounted = !record["again"].isNull() && record.number("again") != 0;
+        if (number != 0 && number <= lastPaid) continue;
+        fresh.grants.push_back(grant);
+        fresh.last = std::max(fresh.last, number);
+        const bool paysYb = grant.productId == Grant::Kind::Yb || grant.productId == Grant::Kind::LadderReward;
+        if (isCounted && paysYb && grant.yb > 0) fresh.countedYb += grant.yb;
     }
-    return grants;
+    return fresh;
 }
 
 void announce(const GrantReceipt::Line& line) {
@@ -41,10 +61,13 @@ void announce(const GrantReceipt::Line& line) {
 }  // namespace
 
 void requestGetChargeGold(GameData& game) {
-    web().get("getChargeGold", {}, [&game](const Reply& reply) {
+    // The service forgets only the grants that a save holds, so that none is lost with its reply or before the save.
+    web().get("getChargeGold", {{"paid", game.last_grant_paid}}, [&game](const Reply& reply) {
         if (!reply.ok()) return;
-        const GrantReceipt receipt =
-            collectGrants(game, mSerData->data, mGameWorld->getTempData(), readGrants(reply.data()));
+        const NewGrants fresh = readNewGrants(reply.data(), game.last_grant_paid);
+        const GrantReceipt receipt = collectGrants(game, mSerData->data, mGameWorld->getTempData(), fresh.grants);
+        mSerData->data.yb -= fresh.countedYb;
+        game.last_grant_paid = fresh.last;
         game.save();
 
         for (const GrantReceipt::Line& line : receipt.lines) announce(line);

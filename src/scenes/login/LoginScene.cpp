@@ -32,7 +32,7 @@ void bindSave(std::int64_t uid, std::string deviceId) {
 
 /// These decide whether the save is barred for good, so none of them may be guessed.
 void requireIdentity(const ReplyValue& record) {
-    record.integer("id");
+    record.whole("id");
     record.text("deviceId");
     record.time("loginTime");
     record.time("time");
@@ -92,7 +92,7 @@ void LoginScene::admit() {
 void LoginScene::certLocalSave() {
     web().get("cert", {}, [scene = weakSelf()](const Reply& reply) {
         if (!reply.ok()) return;
-        bindSave(reply.data().integer("uid"), reply.data().text("deviceId"));
+        bindSave(reply.data().whole("uid"), reply.data().text("deviceId"));
         mSerData->data.iscert = 1;
         if (const auto self = scene.lock())
             self->after(kPauseAfterCertifying, [] { mGameWorld->navigator().enterLoading(); });

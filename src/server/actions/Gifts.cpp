@@ -37,6 +37,16 @@ std::vector<Grant> withLadderRewardsLast(std::vector<Grant> grants) {
     return grants;
 }
 
+/// A game that acknowledges its grants names the last one it saved; it is sent the rest until it does.
+std::vector<Grant> grantsToAnswer(Call& call) {
+    if (!call.fields.has("paid")) return withLadderRewardsLast(takeGrants(call.sql, call.account.id));
+    const std::int64_t paid = call.fields.integer("paid");
+    if (paid < 0) throw Rejection(Status::BadRequest, "a negative grant number");
+    std::vector<Grant> grants = deliverGrants(call.sql, call.account.id, paid);
+    std::ranges::stable_partition(grants, [](const Grant& grant) { return grant.kind != GrantKind::Ladder; });
+    return grants;
+}
+
 }  // namespace
 
 CalendarPage signInPage(const Account& account) {
@@ -97,9 +107,14 @@ Reply upAchieve(Call& call) {
 Reply getChargeGold(Call& call) {
     grantLadderRewards(call);
     std::vector<JsonText> records;
-    for (const Grant& grant : withLadderRewardsLast(takeGrants(call.sql, call.account.id))) {
-        if (grant.kind != GrantKind::Equip) call.account.yb += grant.yb;
-        records.push_back({{"productId", static_cast<int>(grant.kind)}, {"gp", grant.gp}, {"yb", grant.yb}});
+    for (const Grant& grant : grantsToAnswer(call)) {
+        if (grant.kind != GrantKind::Equip && !grant.isRepeated) call.account.yb += grant.yb;
+        std::vector<JsonText::Member> record{
+            {"productId", static_cast<int>(grant.kind)}, {"gp", grant.gp}, {"yb", grant.yb}};
+        if (call.fields.has("paid")) record.emplace_back("id", grant.number);
+        // Its premium currency is in the balance already, and so in the record of any later login.
+        if (call.fields.has("paid") && grant.isRepeated) record.emplace_back("again", 1);
+        records.push_back(JsonText::object(record));
     }
     return confirm(JsonText::list(records));
 }

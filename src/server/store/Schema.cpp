@@ -92,8 +92,23 @@ const std::vector<std::string_view> kVersion1 = {
     "CREATE INDEX scores_best_first ON scores (board, score DESC, scored_at, player)",
 };
 
+const std::vector<std::string_view> kVersion2 = {
+    // The first answer to each request that named itself, so that a repeat is answered alike and charges nothing.
+    R"(CREATE TABLE answers (
+        player BIGINT NOT NULL,
+        request TEXT NOT NULL,
+        answered_at BIGINT NOT NULL,
+        body TEXT NOT NULL,
+        PRIMARY KEY (player, request)))",
+    // A grant keeps its number, 0 until it is first delivered, until the game acknowledges it.
+    "ALTER TABLE grants ADD COLUMN number BIGINT NOT NULL DEFAULT 0",
+    R"(CREATE TABLE grant_numbers (
+        player BIGINT NOT NULL PRIMARY KEY,
+        last BIGINT NOT NULL))",
+};
+
 /// A released version is never edited: a change is a new entry.
-const std::vector<std::vector<std::string_view>> kVersions = {kVersion1};
+const std::vector<std::vector<std::string_view>> kVersions = {kVersion1, kVersion2};
 
 }  // namespace
 
