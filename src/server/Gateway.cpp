@@ -62,8 +62,8 @@ HttpResponse transact(Transaction& transaction, Call call, Act act) {
 
 }  // namespace
 
-Gateway::Gateway(const std::string& database, const Clock& clock, Settings settings)
-    : database_(database), clock_(clock), settings_(std::move(settings)) {}
+Gateway::Gateway(const std::string& database, const Clock& clock, Settings settings, CodeDraw drawCode)
+    : database_(database), clock_(clock), settings_(std::move(settings)), drawCode_(std::move(drawCode)) {}
 
 Answer Gateway::answer(const HttpRequest& request) {
     return contained("a request", [&] { return route(request); });
@@ -102,7 +102,7 @@ HttpResponse Gateway::logIn(const Fields& fields) {
     const std::string deviceHash = sha256Hex(fields.text("u"));
     const std::string token = randomToken();
     Transaction transaction(database_, Access::Write);
-    Arrival arrival = arrive(transaction, deviceHash, sha256Hex(token), clock_.now());
+    Arrival arrival = arrive(transaction, deviceHash, sha256Hex(token), clock_.now(), drawCode_);
     HttpResponse response = transact(transaction, {transaction, fields, settings_, clock_.now(), arrival.account},
                                      [&](Call& call) { return login(call, arrival.isNew); });
     response.setCookie = fmt::format("{}={}; Path=/; HttpOnly", kSessionCookie, token);
