@@ -40,7 +40,11 @@ auto contained(std::string_view what, Work work) -> decltype(work()) {
 
 template <class Work>
 DeferredResponse deferred(std::string_view action, Work work) {
-    return [action, work = std::move(work)] { return contained(action, work); };
+    // The database's time counts from the request's arrival, not from when a thread was free for it.
+    return [action, deadline = patienceFromNow(), work = std::move(work)] {
+        const DeadlineScope scope(deadline);
+        return contained(action, work);
+    };
 }
 
 void requireSender(bool isRightful) {

@@ -1,10 +1,18 @@
 #include "server/store/Database.h"
 
+#include <utility>
+
 #include "base/Log.h"
-#include "server/store/Connection.h"
 #include "server/store/Schema.h"
 
 namespace tovrane::server {
+namespace {
+
+using std::chrono::steady_clock;
+
+thread_local std::optional<Deadline> scopedDeadline;
+
+}  // namespace
 
 Database::Database(std::string location) : location_(std::move(location)) {
     Transaction transaction(*this, Access::Write);
@@ -13,6 +21,12 @@ Database::Database(std::string location) : location_(std::move(location)) {
 }
 
 Database::~Database() = default;
+
+DeadlineScope::DeadlineScope(Deadline deadline) : outer_(std::exchange(scopedDeadline, deadline)) {}
+
+DeadlineScope::~DeadlineScope() {
+    scopedDeadline = outer_;
+}
 
 std::unique_ptr<Connection> Database::takeIdle() {
     const std::scoped_lock lock(idleMutex_);
@@ -27,23 +41,30 @@ void Database::keepIdle(std::unique_ptr<Connection> connection) {
     idle_.push_back(std::move(connection));
 }
 
-Transaction::Transaction(Database& database, Access access) : database_(database) {
+Transaction::Transaction(Database& database, Access access)
+    : database_(database), deadline_(std::min(patienceFromNow(), scopedDeadline.value_or(Deadline::max()))) {
     const bool isSqliteWrite = access == Access::Write && dialectOf(database.location_) == Dialect::Sqlite;
     if (isSqliteWrite) {
-        writer_ = std::unique_lock(database.sqliteWriter_, std::chrono::system_clock::now() + kDatabasePatience);
+        writer_ = std::unique_lock(database.sqliteWriter_, deadline_);
         if (!writer_) throw DatabaseError("Timed out waiting for the database");
     }
     const std::string_view begin = isSqliteWrite ? "BEGIN IMMEDIATE" : "BEGIN";
     while ((connection_ = database.takeIdle())) {
         try {
+            connection_->setDeadline(deadline_);
             connection_->execute(begin);
             return;
         } catch (const DatabaseError&) {
-            // A database server may have restarted since this connection was last used; a file cannot have.
-            if (connection_->dialect() == Dialect::Sqlite) throw;
+            // A database server may have restarted since this connection was last used; a file cannot have. A server
+            // that does not answer leaves every other connection waiting as long.
+            if (connection_->dialect() == Dialect::Sqlite || steady_clock::now() >= deadline_) {
+                connection_.reset();
+                throw;
+            }
         }
     }
-    connection_ = std::make_unique<Connection>(database.location_);
+    connection_ = std::make_unique<Connection>(database.location_, deadline_);
+    connection_->setDeadline(deadline_);
     connection_->execute(begin);
 }
 
