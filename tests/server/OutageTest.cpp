@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "server/OwnPostgres.h"
+#include "server/PostgresProxy.h"
 #include "server/ServiceFixture.h"
 #include "support/ChildProcess.h"
 
@@ -12,12 +13,43 @@ namespace tovrane::server {
 namespace {
 
 using std::chrono::steady_clock;
+using Fault = PostgresProxy::Fault;
 
 /// Far beyond the five seconds that any wait on the database may take, so that a hang is told from a slow machine.
 constexpr auto kHang = std::chrono::seconds(60);
 
 double secondsSince(steady_clock::time_point start) {
     return std::chrono::duration<double>(steady_clock::now() - start).count();
+}
+
+/// The service on the shared PostgreSQL, through a proxy that can break a commit.
+struct ThroughAProxy : OnEachDatabase {
+    void SetUp() override {
+        OnEachDatabase::SetUp();
+        if (IsSkipped()) return;
+        proxy.emplace(std::getenv("TOVRANE_TEST_POSTGRES"));
+        database = proxy->url(databaseName);
+        restart();
+    }
+
+    std::optional<PostgresProxy> proxy;
+};
+INSTANTIATE_TEST_SUITE_P(, ThroughAProxy, testing::Values(Dialect::Postgres), testing::PrintToStringParamName());
+
+TEST_P(ThroughAProxy, ASpendWhoseCommitLostItsAnswerIsAnsweredAsItEnded) {
+    struct Case {
+        Fault fault;
+        long status;
+        std::int64_t balance;
+    };
+    for (const Case& entry : {Case{Fault::CutBeforeCommit, 503, 100}, Case{Fault::DropCommitAnswer, 200, 70}}) {
+        Client player = newPlayer(100);
+        proxy->breakNextCommit(entry.fault);
+        const Response response = player.send("costyb&cost=30");
+        EXPECT_TRUE(proxy->hasBroken());
+        EXPECT_EQ(response.status, entry.status) << response.body;
+        EXPECT_EQ(balanceOf(player), entry.balance);
+    }
 }
 
 /// Each one's send, on a thread of its own; the status of each answer.

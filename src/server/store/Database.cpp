@@ -1,6 +1,9 @@
 #include "server/store/Database.h"
 
+#include <thread>
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "base/Log.h"
 #include "server/store/Schema.h"
@@ -10,7 +13,30 @@ namespace {
 
 using std::chrono::steady_clock;
 
+/// How often to ask again about a transaction that its server is still finishing.
+constexpr std::chrono::milliseconds kStatusPoll{10};
+
 thread_local std::optional<Deadline> scopedDeadline;
+
+/// Whether PostgreSQL committed the transaction `id`, asked on a session of its own: the one that sent the COMMIT may
+/// be gone. Empty when that cannot be learnt in time.
+std::optional<bool> wasCommitted(const std::string& location, const std::string& id) {
+    const Deadline giveUp = patienceFromNow();
+    try {
+        Connection connection(location, giveUp);
+        for (;;) {
+            const auto status =
+                connection.value<std::string>("SELECT COALESCE(pg_xact_status(CAST(? AS xid8)), '')", id).value();
+            if (status == "committed") return true;
+            if (status == "aborted") return false;
+            if (status != "in progress" || steady_clock::now() >= giveUp) return std::nullopt;
+            std::this_thread::sleep_for(kStatusPoll);
+        }
+    } catch (const DatabaseError& error) {
+        logging::warn("Could not ask the database about a commit: {}", error.what());
+        return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -78,7 +104,21 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
-    finish("COMMIT");
+    // When the answer to COMMIT is lost, the transaction's number lets another session learn whether it was made.
+    // SQLite has made it or undone it by the time it answers, and a transaction that wrote nothing loses nothing.
+    const std::string id =
+        dialect() == Dialect::Postgres
+            ? value<std::string>("SELECT COALESCE(pg_current_xact_id_if_assigned()::text, '')").value()
+            : "";
+    try {
+        finish("COMMIT");
+    } catch (const DatabaseError& error) {
+        if (id.empty()) throw;
+        const auto outcome = wasCommitted(database_.location_, id);
+        if (!outcome) throw DatabaseError(fmt::format("A commit may or may not have been made: {}", error.what()));
+        if (!*outcome) throw;
+        logging::warn("The answer to a commit was lost, but it was made: {}", error.what());
+    }
 }
 
 Dialect Transaction::dialect() const {

@@ -54,7 +54,8 @@ public:
     Transaction(Database& database, Access access);
     ~Transaction();
 
-    /// Once this returns, the changes survive a crash or a power cut.
+    /// Once this returns, the changes survive a crash or a power cut. When it throws, they were not made, unless the
+    /// error says that the outcome is unknown: the database failed during the commit and also when asked about it.
     void commit();
 
     Dialect dialect() const override;
