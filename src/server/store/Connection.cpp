@@ -152,8 +152,8 @@ void openSqlite(soci::session& session, const std::string& path) {
     runOnce(session, "PRAGMA synchronous = FULL");
 }
 
-/// The session of libpq under SOCI's.
-PGconn* sessionOf(soci::session& session) {
+/// The session of libpq under SOCI's. SOCI's library does not export the type information that a checked cast needs.
+__attribute__((no_sanitize("vptr"))) PGconn* sessionOf(soci::session& session) {
     return static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_;
 }
 
