@@ -67,7 +67,11 @@ private:
                 }
             }
             // A watch that ended early leaves its deadline here; waking at it costs one idle round.
-            woken_.wait_until(lock, wakeAt_);
+            if (wakeAt_ == Deadline::max()) {
+                woken_.wait(lock);
+            } else {
+                woken_.wait_until(lock, wakeAt_);
+            }
         }
     }
 
