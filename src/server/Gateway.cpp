@@ -48,7 +48,11 @@ auto contained(std::string_view what, Work work) -> decltype(work()) {
 
 template <class Work>
 DeferredResponse deferred(std::string_view action, Work work) {
-    return [action, work = std::move(work)] { return contained(action, work); };
+    // The database's time counts from the request's arrival, not from when a thread was free for it.
+    return [action, deadline = patienceFromNow(), work = std::move(work)] {
+        const DeadlineScope scope(deadline);
+        return contained(action, work);
+    };
 }
 
 void requireSender(bool isRightful) {
@@ -90,8 +94,8 @@ auto answeredOnce(std::optional<NamedRequest> request, Act act) {
 
 }  // namespace
 
-Gateway::Gateway(const std::string& database, const Clock& clock, Settings settings)
-    : database_(database), clock_(clock), settings_(std::move(settings)) {}
+Gateway::Gateway(const std::string& database, const Clock& clock, Settings settings, CodeDraw drawCode)
+    : database_(database), clock_(clock), settings_(std::move(settings)), drawCode_(std::move(drawCode)) {}
 
 Answer Gateway::answer(const HttpRequest& request) {
     return contained("a request", [&] { return route(request); });
@@ -130,7 +134,7 @@ HttpResponse Gateway::logIn(const Fields& fields) {
     const std::string deviceHash = sha256Hex(fields.text("u"));
     const std::string token = randomToken();
     Transaction transaction(database_, Access::Write);
-    Arrival arrival = arrive(transaction, deviceHash, sha256Hex(token), clock_.now());
+    Arrival arrival = arrive(transaction, deviceHash, sha256Hex(token), clock_.now(), drawCode_);
     HttpResponse response = transact(transaction, {transaction, fields, settings_, clock_.now(), arrival.account},
                                      [&](Call& call) { return login(call, arrival.isNew); });
     response.setCookie = fmt::format("{}={}; Path=/; HttpOnly", kSessionCookie, token);

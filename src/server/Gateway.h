@@ -3,6 +3,7 @@
 #include <string>
 
 #include "server/Settings.h"
+#include "server/actions/Login.h"
 #include "server/http/Message.h"
 #include "server/store/Database.h"
 
@@ -19,7 +20,7 @@ class Fields;
 /// transaction of its own. May be used from any number of threads.
 class Gateway {
 public:
-    Gateway(const std::string& database, const Clock& clock, Settings settings);
+    Gateway(const std::string& database, const Clock& clock, Settings settings, CodeDraw drawCode = drawInvitationCode);
 
     /// Never waits and never throws: what needs the database comes back as deferred work.
     Answer answer(const HttpRequest& request);
@@ -34,6 +35,7 @@ private:
     Database database_;
     const Clock& clock_;
     const Settings settings_;
+    const CodeDraw drawCode_;
 };
 
 }  // namespace tovrane::server

@@ -16,7 +16,8 @@ constexpr std::size_t kSpareDescriptors = 16;
 
 struct Service::Running {
     explicit Running(const ServiceOptions& options)
-        : gateway(options.database, options.clock ? *options.clock : systemClock, options.settings),
+        : gateway(options.database, options.clock ? *options.clock : systemClock, options.settings,
+                  options.drawInvitationCode ? options.drawInvitationCode : drawInvitationCode),
           http({.address = options.address,
                 .port = options.port,
                 .networkThreads = options.networkThreads,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,8 @@ struct ServiceOptions {
     unsigned networkThreads = 1;
     /// Threads that wait for the database, each with a connection of its own.
     unsigned databaseThreads = 2;
+    /// Proposes the invitation code of a new account, which may be taken. Six random characters when empty.
+    std::function<std::string()> drawInvitationCode = {};
 };
 
 /// The web service, running on its own threads from construction to destruction.

@@ -1,3 +1,8 @@
+#include <atomic>
+#include <set>
+
+#include <fmt/core.h>
+
 #include "base/Failure.h"
 #include "model/player/SerData.h"
 #include "server/ServiceFixture.h"
@@ -109,6 +114,46 @@ TEST_P(Accounts, AnInvitationRewardsBothFriendsOnce) {
 
     EXPECT_THAT(guest.login(), HasMembers(Json{{"friend_code", code}, {"yb", 500}}.dump()));
     EXPECT_EQ(host.confirmed("getChargeGold"), R"([{"productId": 100, "gp": 5000, "yb": 0}])"_json);
+}
+
+TEST_P(Accounts, InvitationCodesAreLettersAndDigitsAndTheOldOnesStayValid) {
+    std::set<std::string> codes;
+    for (int index = 0; index < 8; ++index) codes.insert(newPlayer().login()["invt_code"]);
+    EXPECT_EQ(codes.size(), 8);
+    // Without O and I, which could be taken for digits.
+    EXPECT_THAT(codes, testing::Each(testing::MatchesRegex("[0-9A-HJ-NP-Z]{6}")));
+    // Six hexadecimal digits in each of eight codes would come once in 10^21.
+    EXPECT_TRUE(std::ranges::any_of(codes, [](const std::string& code) {
+        return code.find_first_of("GHJKLMNPQRSTUVWXYZ") != std::string::npos;
+    })) << testing::PrintToString(codes);
+
+    Client host = newPlayer();
+    Client guest = newPlayer();
+    executeSql(fmt::format("UPDATE accounts SET invitation_code = '00BEEF' WHERE id = {}", host.id));
+    EXPECT_EQ(guest.confirmed("reqInvalCode1&code=00BEEF"), "00BEEF");
+}
+
+TEST_P(Accounts, AFirstLoginGivesUpWhenEveryCodeDrawnIsTaken) {
+    std::atomic<int> draws = 0;
+    std::atomic<bool> isFull = true;
+    service.emplace(ServiceOptions{.database = database, .clock = &clock, .drawInvitationCode = [&]() -> std::string {
+                                       // Ends the test, were the service to draw on for ever.
+                                       if (++draws > 1000) throw std::runtime_error("drew on and on");
+                                       return isFull ? "FULL00" : "FREE00";
+                                   }});
+    Client first(service->url(), "first");
+    EXPECT_EQ(first.login()["invt_code"], "FULL00");
+
+    draws = 0;
+    Client second(service->url(), "second");
+    EXPECT_EQ(second.sendSigned("act=login&pt=0&u=second").status, 500);
+    EXPECT_LE(draws, 16);
+    // Nothing waits behind the refused login, and nothing of it is left.
+    EXPECT_EQ(first.confirmed("cert")["uid"], first.id);
+    isFull = false;
+    const Json record = second.login();
+    EXPECT_EQ(record["invt_code"], "FREE00");
+    EXPECT_EQ(record["loginTime"], record["time"]);
 }
 
 TEST_P(Accounts, TheWelfareCodeWorksOnce) {

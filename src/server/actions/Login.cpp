@@ -1,7 +1,9 @@
 #include "server/actions/Login.h"
 
 #include <algorithm>
-#include <cctype>
+#include <stdexcept>
+
+#include <fmt/core.h>
 
 #include "base/Hash.h"
 #include "model/rules/Prices.h"
@@ -18,12 +20,12 @@ namespace {
 constexpr int kMonthCardFlag = 1;
 constexpr int kPermanentCardFlag = 2;
 
-/// Hexadecimal, so it has no O or I to be taken for a digit.
-std::string drawInvitationCode() {
-    std::string code = randomToken(kInvitationCodeLength / 2);
-    for (char& digit : code) digit = static_cast<char>(std::toupper(digit));
-    return code;
-}
+/// Capital letters and digits, as the player types them, but for the O and the I that could be taken for digits:
+/// 34^6, or 1.5 billion codes. The hexadecimal codes of older accounts are among them.
+constexpr std::string_view kCodeCharacters = "0123456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+/// With a hundred million accounts a draw finds a code taken once in 15, so all of these fail for
+/// fewer than one in 10^18 new accounts.
+constexpr int kMostCodeDraws = 16;
 
 bool hasMonthCard(const Call& call) {
     return call.account.monthCardUntil > call.now;
@@ -51,16 +53,31 @@ JsonText claimedAchievements(const Call& call) {
 
 }  // namespace
 
-Arrival arrive(Sql& sql, const std::string& deviceHash, const std::string& sessionHash, UnixTime now) {
+std::string drawInvitationCode() {
+    // A byte beyond the last whole round of the characters would favour the first ones.
+    constexpr int kFairBytes = 256 - 256 % static_cast<int>(kCodeCharacters.size());
+    std::string code;
+    while (code.size() < kInvitationCodeLength) {
+        const int byte = std::stoi(randomToken(1), nullptr, 16);
+        if (byte < kFairBytes) code += kCodeCharacters[static_cast<std::size_t>(byte) % kCodeCharacters.size()];
+    }
+    return code;
+}
+
+Arrival arrive(Sql& sql, const std::string& deviceHash, const std::string& sessionHash, UnixTime now,
+               const CodeDraw& drawCode) {
     // Creating fails when the code is taken, or when a racing login was first; the next round settles both.
-    for (bool isNew = false;; isNew = createAccount(sql, deviceHash, sessionHash, drawInvitationCode(), now)) {
+    bool isNew = false;
+    for (int draws = 0; draws <= kMostCodeDraws; ++draws) {
         if (const auto loaded = lockAccountByDevice(sql, deviceHash)) {
             Account account = *loaded;
             account.sessionHash = sessionHash;
             saveAccount(sql, *loaded, account);
             return {std::move(account), isNew};
         }
+        if (draws < kMostCodeDraws) isNew = createAccount(sql, deviceHash, sessionHash, drawCode(), now);
     }
+    throw std::runtime_error(fmt::format("No invitation code was free in {} draws", kMostCodeDraws));
 }
 
 Reply login(Call& call, bool isNewAccount) {

@@ -1,15 +1,103 @@
 #include "server/store/Connection.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <functional>
+#include <list>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include <fmt/core.h>
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
+#include <sys/socket.h>
 
 namespace tovrane::server {
 namespace {
+
+/// Cuts the socket of a session that has waited past its deadline, so that the call blocked on it fails at once. A
+/// stopped server's kernel still acknowledges everything, so no timeout of the socket's own would ever fire.
+class Watchdog {
+public:
+    struct Watch {
+        int socket;
+        Deadline deadline;
+        bool isCut = false;
+    };
+
+    /// Lives as long as the process, so that no session outlives it.
+    static Watchdog& instance() {
+        static auto* const watchdog = new Watchdog;
+        return *watchdog;
+    }
+
+    void watch(Watch& watch) {
+        const std::scoped_lock lock(mutex_);
+        watches_.push_back(&watch);
+        if (watch.deadline < wakeAt_) woken_.notify_one();
+    }
+
+    /// Whether the socket was cut.
+    bool unwatch(Watch& watch) {
+        const std::scoped_lock lock(mutex_);
+        watches_.remove(&watch);
+        return watch.isCut;
+    }
+
+private:
+    Watchdog() {
+        std::thread([this] { guard(); }).detach();
+    }
+
+    void guard() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            const Deadline now = std::chrono::steady_clock::now();
+            wakeAt_ = Deadline::max();
+            for (Watch* watch : watches_) {
+                if (watch->isCut) continue;
+                if (watch->deadline <= now) {
+                    // The socket stays open until it is unwatched, so the number cannot name another file yet.
+                    shutdown(watch->socket, SHUT_RDWR);
+                    watch->isCut = true;
+                } else {
+                    wakeAt_ = std::min(wakeAt_, watch->deadline);
+                }
+            }
+            // A watch that ended early leaves its deadline here; waking at it costs one idle round.
+            if (wakeAt_ == Deadline::max()) {
+                woken_.wait(lock);
+            } else {
+                woken_.wait_until(lock, wakeAt_);
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    std::list<Watch*> watches_;
+    Deadline wakeAt_ = Deadline::max();
+};
+
+/// Bounds what `wait` spends on the session's socket: past `deadline` it fails with `DatabaseError`.
+void withDeadline(PGconn* session, Deadline deadline, const std::function<void()>& wait) {
+    if (!session) return wait();
+    Watchdog::Watch watch{.socket = PQsocket(session), .deadline = deadline};
+    Watchdog::instance().watch(watch);
+    const auto throwIfCut = [&] {
+        if (Watchdog::instance().unwatch(watch)) throw DatabaseError("The database did not answer in time");
+    };
+    try {
+        wait();
+    } catch (...) {
+        throwIfCut();
+        throw;
+    }
+    // Even when the answer came in time, a cut left nothing to send the next statement on.
+    throwIfCut();
+}
 
 /// Statements that name only the changed columns of a row come in many variants; this bounds how many are kept.
 constexpr std::size_t kMaxPreparedStatements = 256;
@@ -68,19 +156,31 @@ void openSqlite(soci::session& session, const std::string& path) {
     runOnce(session, "PRAGMA synchronous = FULL");
 }
 
-void openPostgres(soci::session& session, const std::string& url) {
+/// The session of libpq under SOCI's. SOCI's library does not export the type information that a checked cast needs.
+__attribute__((no_sanitize("vptr"))) PGconn* sessionOf(soci::session& session) {
+    return static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_;
+}
+
+PGconn* openPostgres(soci::session& session, const std::string& url, Deadline deadline) {
+    // libpq counts whole seconds here, and no fewer than two.
+    const auto left = std::chrono::floor<std::chrono::seconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() < 2) throw DatabaseError("Too little time was left to connect to the database");
     const auto milliseconds = std::chrono::milliseconds(kDatabasePatience).count();
     const std::string withLimits =
         fmt::format("{}{}connect_timeout={}&tcp_user_timeout={}", url, url.find('?') == std::string::npos ? '?' : '&',
-                    kDatabasePatience.count(), milliseconds);
+                    left.count(), milliseconds);
     // The library's own complaint about a URL would quote it, password and all.
     const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> parsed(
         PQconninfoParse(withLimits.c_str(), nullptr), PQconninfoFree);
     if (!parsed) throw DatabaseError("Not a usable PostgreSQL URL");
+    // The connection's own timeout bounds the connecting, the watchdog the rest.
     session.open(*soci::factory_postgresql(), withLimits);
-    runOnce(session, fmt::format("SET statement_timeout = {}", milliseconds));
-    runOnce(session, fmt::format("SET idle_in_transaction_session_timeout = {}", milliseconds));
-    runOnce(session, "SET client_min_messages = error");
+    withDeadline(sessionOf(session), deadline, [&] {
+        runOnce(session, fmt::format("SET statement_timeout = {}", milliseconds));
+        runOnce(session, fmt::format("SET idle_in_transaction_session_timeout = {}", milliseconds));
+        runOnce(session, "SET client_min_messages = error");
+    });
+    return sessionOf(session);
 }
 
 /// One line for the log, without the bound values that SOCI's own message and PostgreSQL's details quote.
@@ -101,12 +201,18 @@ Dialect dialectOf(std::string_view location) {
 struct Connection::Session {
     soci::session session;
     std::map<std::string, Prepared, std::less<>> prepared;
+    /// Null for SQLite, whose waits its own timeout bounds.
+    PGconn* postgres = nullptr;
 };
 
-Connection::Connection(const std::string& location)
+Connection::Connection(const std::string& location, Deadline connectedBy)
     : dialect_(dialectOf(location)), session_(std::make_unique<Session>()) {
     try {
-        (dialect_ == Dialect::Sqlite ? openSqlite : openPostgres)(session_->session, location);
+        if (dialect_ == Dialect::Sqlite) {
+            openSqlite(session_->session, location);
+        } else {
+            session_->postgres = openPostgres(session_->session, location, connectedBy);
+        }
     } catch (const soci::soci_error& error) {
         rethrow(error);
     }
@@ -116,14 +222,18 @@ Connection::~Connection() = default;
 
 std::vector<Row> Connection::run(std::string_view statement, std::span<const Cell> parameters,
                                  std::span<const Cell> shape) {
-    auto& [session, prepared] = *session_;
+    auto& [session, prepared, postgres] = *session_;
     try {
-        auto found = prepared.find(statement);
-        if (found == prepared.end()) {
-            if (prepared.size() >= kMaxPreparedStatements) prepared.clear();
-            found = prepared.try_emplace(std::string(statement), session, statement, parameters, shape).first;
-        }
-        return found->second.run(parameters);
+        std::vector<Row> rows;
+        withDeadline(postgres, deadline_.value_or(patienceFromNow()), [&] {
+            auto found = prepared.find(statement);
+            if (found == prepared.end()) {
+                if (prepared.size() >= kMaxPreparedStatements) prepared.clear();
+                found = prepared.try_emplace(std::string(statement), session, statement, parameters, shape).first;
+            }
+            rows = found->second.run(parameters);
+        });
+        return rows;
     } catch (const soci::soci_error& error) {
         rethrow(error);
     }

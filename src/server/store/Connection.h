@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "server/store/Sql.h"
@@ -11,15 +12,25 @@ namespace tovrane::server {
 /// How long anything waits for a lock, a statement or a connection before it fails.
 inline constexpr std::chrono::seconds kDatabasePatience{5};
 
+using Deadline = std::chrono::steady_clock::time_point;
+
+inline Deadline patienceFromNow() {
+    return std::chrono::steady_clock::now() + kDatabasePatience;
+}
+
 /// PostgreSQL for a postgresql:// URL; anything else is the path of a SQLite file.
 Dialect dialectOf(std::string_view location);
 
 /// One session with the database, for one thread at a time. Each statement is prepared once.
-/// Everything here throws `DatabaseError`, after which the connection is to be dropped.
+/// Everything here throws `DatabaseError`, after which the connection is to be dropped. That includes a wait on
+/// PostgreSQL that outlasts its deadline; SQLite's own timeout bounds its waits.
 class Connection final : public Sql {
 public:
-    explicit Connection(const std::string& location);
+    Connection(const std::string& location, Deadline connectedBy = patienceFromNow());
     ~Connection();
+
+    /// Every later wait ends by `deadline`; without one, each may take `kDatabasePatience`.
+    void setDeadline(std::optional<Deadline> deadline) { deadline_ = deadline; }
 
     Dialect dialect() const override { return dialect_; }
     std::vector<Row> run(std::string_view statement, std::span<const Cell> parameters,
@@ -29,6 +40,7 @@ private:
     struct Session;
     Dialect dialect_;
     std::unique_ptr<Session> session_;
+    std::optional<Deadline> deadline_;
 };
 
 }  // namespace tovrane::server

@@ -1,10 +1,44 @@
 #include "server/store/Database.h"
 
+#include <thread>
+#include <utility>
+
+#include <fmt/core.h>
+
 #include "base/Log.h"
-#include "server/store/Connection.h"
 #include "server/store/Schema.h"
 
 namespace tovrane::server {
+namespace {
+
+using std::chrono::steady_clock;
+
+/// How often to ask again about a transaction that its server is still finishing.
+constexpr std::chrono::milliseconds kStatusPoll{10};
+
+thread_local std::optional<Deadline> scopedDeadline;
+
+/// Whether PostgreSQL committed the transaction `id`, asked on a session of its own: the one that sent the COMMIT may
+/// be gone. Empty when that cannot be learnt in time.
+std::optional<bool> wasCommitted(const std::string& location, const std::string& id) {
+    const Deadline giveUp = patienceFromNow();
+    try {
+        Connection connection(location, giveUp);
+        for (;;) {
+            const auto status =
+                connection.value<std::string>("SELECT COALESCE(pg_xact_status(CAST(? AS xid8)), '')", id).value();
+            if (status == "committed") return true;
+            if (status == "aborted") return false;
+            if (status != "in progress" || steady_clock::now() >= giveUp) return std::nullopt;
+            std::this_thread::sleep_for(kStatusPoll);
+        }
+    } catch (const DatabaseError& error) {
+        logging::warn("Could not ask the database about a commit: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
 
 Database::Database(std::string location) : location_(std::move(location)) {
     Transaction transaction(*this, Access::Write);
@@ -13,6 +47,12 @@ Database::Database(std::string location) : location_(std::move(location)) {
 }
 
 Database::~Database() = default;
+
+DeadlineScope::DeadlineScope(Deadline deadline) : outer_(std::exchange(scopedDeadline, deadline)) {}
+
+DeadlineScope::~DeadlineScope() {
+    scopedDeadline = outer_;
+}
 
 std::unique_ptr<Connection> Database::takeIdle() {
     const std::scoped_lock lock(idleMutex_);
@@ -27,23 +67,30 @@ void Database::keepIdle(std::unique_ptr<Connection> connection) {
     idle_.push_back(std::move(connection));
 }
 
-Transaction::Transaction(Database& database, Access access) : database_(database) {
+Transaction::Transaction(Database& database, Access access)
+    : database_(database), deadline_(std::min(patienceFromNow(), scopedDeadline.value_or(Deadline::max()))) {
     const bool isSqliteWrite = access == Access::Write && dialectOf(database.location_) == Dialect::Sqlite;
     if (isSqliteWrite) {
-        writer_ = std::unique_lock(database.sqliteWriter_, std::chrono::system_clock::now() + kDatabasePatience);
+        writer_ = std::unique_lock(database.sqliteWriter_, deadline_);
         if (!writer_) throw DatabaseError("Timed out waiting for the database");
     }
     const std::string_view begin = isSqliteWrite ? "BEGIN IMMEDIATE" : "BEGIN";
     while ((connection_ = database.takeIdle())) {
         try {
+            connection_->setDeadline(deadline_);
             connection_->execute(begin);
             return;
         } catch (const DatabaseError&) {
-            // A database server may have restarted since this connection was last used; a file cannot have.
-            if (connection_->dialect() == Dialect::Sqlite) throw;
+            // A database server may have restarted since this connection was last used; a file cannot have. A server
+            // that does not answer leaves every other connection waiting as long.
+            if (connection_->dialect() == Dialect::Sqlite || steady_clock::now() >= deadline_) {
+                connection_.reset();
+                throw;
+            }
         }
     }
-    connection_ = std::make_unique<Connection>(database.location_);
+    connection_ = std::make_unique<Connection>(database.location_, deadline_);
+    connection_->setDeadline(deadline_);
     connection_->execute(begin);
 }
 
@@ -57,7 +104,21 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
-    finish("COMMIT");
+    // When the answer to COMMIT is lost, the transaction's number lets another session learn whether it was made.
+    // SQLite has made it or undone it by the time it answers, and a transaction that wrote nothing loses nothing.
+    const std::string id =
+        dialect() == Dialect::Postgres
+            ? value<std::string>("SELECT COALESCE(pg_current_xact_id_if_assigned()::text, '')").value()
+            : "";
+    try {
+        finish("COMMIT");
+    } catch (const DatabaseError& error) {
+        if (id.empty()) throw;
+        const auto outcome = wasCommitted(database_.location_, id);
+        if (!outcome) throw DatabaseError(fmt::format("A commit may or may not have been made: {}", error.what()));
+        if (!*outcome) throw;
+        logging::warn("The answer to a commit was lost, but it was made: {}", error.what());
+    }
 }
 
 Dialect Transaction::dialect() const {

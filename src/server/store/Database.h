@@ -2,14 +2,14 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "server/store/Connection.h"
 #include "server/store/Sql.h"
 
 namespace tovrane::server {
-
-class Connection;
 
 enum class Access { Read, Write };
 
@@ -34,13 +34,28 @@ private:
     std::timed_mutex sqliteWriter_;
 };
 
-/// Rolls back unless committed.
+/// While it lasts, the transactions that this thread begins end every wait by `deadline`, rather than
+/// `kDatabasePatience` after they began: a request that waited for a thread has only the rest of its time.
+class DeadlineScope {
+public:
+    explicit DeadlineScope(Deadline deadline);
+    ~DeadlineScope();
+    DeadlineScope(const DeadlineScope&) = delete;
+    DeadlineScope& operator=(const DeadlineScope&) = delete;
+
+private:
+    std::optional<Deadline> outer_;
+};
+
+/// Rolls back unless committed. Its wait for the writer's turn and its waits on PostgreSQL, for the connection, each
+/// statement and the commit, all end by one deadline: `kDatabasePatience` after it began, at the latest.
 class Transaction final : public Sql {
 public:
     Transaction(Database& database, Access access);
     ~Transaction();
 
-    /// Once this returns, the changes survive a crash or a power cut.
+    /// Once this returns, the changes survive a crash or a power cut. When it throws, they were not made, unless the
+    /// error says that the outcome is unknown: the database failed during the commit and also when asked about it.
     void commit();
 
     Dialect dialect() const override;
@@ -51,6 +66,7 @@ private:
     void finish(std::string_view statement);
 
     Database& database_;
+    const Deadline deadline_;
     std::unique_lock<std::timed_mutex> writer_;
     std::unique_ptr<Connection> connection_;
 };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <list>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "base/FileDescriptor.h"
+
+namespace tovrane::server {
+
+/// Relays PostgreSQL sessions from a loopback port to a server's Unix socket, and can break the next COMMIT.
+class PostgresProxy {
+public:
+    enum class Fault {
+        None,
+        /// Closes both sides instead of passing the COMMIT on, so that the server rolls back.
+        CutBeforeCommit,
+        /// Passes the COMMIT on and waits for the server's answer, then closes both sides instead of passing it back.
+        DropCommitAnswer,
+    };
+
+    /// `serverUrl` names the socket's folder and port as `host=` and `port=`, as scripts/with-postgres writes them.
+    explicit PostgresProxy(const std::string& serverUrl);
+    ~PostgresProxy();
+
+    /// The URL of `database` through this proxy.
+    std::string url(const std::string& database) const;
+
+    /// Applies to the first COMMIT from now on, in whichever session.
+    void breakNextCommit(Fault fault) { fault_ = fault; }
+    /// Whether the fault asked for has been applied.
+    bool hasBroken() const { return fault_ == Fault::None; }
+
+private:
+    void accept();
+    void relay(int client);
+
+    std::string socketPath_;
+    std::string user_;
+    FileDescriptor listener_;
+    std::uint16_t port_ = 0;
+    std::atomic<Fault> fault_ = Fault::None;
+    std::atomic<bool> stopping_ = false;
+    std::mutex relaysMutex_;
+    std::list<std::jthread> relays_;
+    std::jthread acceptor_;
+};
+
+}  // namespace tovrane::server
