@@ -155,6 +155,27 @@ TEST_P(Ladder, AWinCountsOnceAfterAnApprovedFightForAnOfferedPosition) {
     EXPECT_EQ(positionOf(player), offers[1]);
 }
 
+// The seat may be lost to another's win between the list and the report, and a list made before midnight is stale.
+TEST_P(Ladder, AWinCountsOnlyFromTheDaysListAndWithinReachOfTheSeatHeld) {
+    Client player = newPlayer();
+    climb(player);
+    const auto seat = [&](int position) { executeSql(fmt::format("UPDATE ladder SET place = {}", position)); };
+    seat(1204);
+    const std::vector<int> offers = offersFor(player);
+    player.confirmed("fightLadder");
+    seat(2999);
+    EXPECT_EQ(reportWin(player, offers.back()).ret(), 0);
+    seat(1210);
+    EXPECT_THAT(reportWin(player, offers.front()).data(), HasMembers(R"({"oldRank": 1210})"));
+
+    const std::vector<int> yesterdays = offersFor(player);
+    nextDay();
+    player.confirmed("fightLadder");
+    EXPECT_EQ(reportWin(player, yesterdays.back()).ret(), 0);
+    EXPECT_EQ(positionOf(player), offers.front());
+    EXPECT_EQ(reportWin(player, offersFor(player).back()).ret(), 1);
+}
+
 TEST_P(Ladder, ARefusedFightNamesWhatTheNextChallengeCosts) {
     Client player = newPlayer(10);
     EXPECT_EQ(player.confirmed("buyMyLadderInfo"), R"({"cnt": 11, "buycnt": 1, "costyb": 10})"_json);
