@@ -8,16 +8,11 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
+#include "Hosting.h"
 #include "base/Clock.h"
-#include "base/Signing.h"
 #include "base/TempDir.h"
 #include "server/Gateway.h"
-#include "server/store/Accounts.h"
-#include "server/store/Ladder.h"
-#include "server/store/Scores.h"
-#include "support/ChildProcess.h"
 
 namespace tovrane::server {
 namespace {
@@ -28,7 +23,7 @@ using namespace std::chrono_literals;
 constexpr int kRounds = 3;
 constexpr auto kLoadTime = 2s;
 constexpr auto kReadTime = 500ms;
-constexpr int kLadderPositions = 3000;
+constexpr std::size_t kRecordBytes = 1000;
 
 /// Gives operations a second.
 using Measurement = std::function<double()>;
@@ -58,30 +53,6 @@ double rateOf(std::chrono::duration<double> time, const std::function<void()>& o
     return count / elapsed.count();
 }
 
-std::string signedTarget(const std::string& query) {
-    return fmt::format("/cp.php?{}&key={}", query, getSecretKey(query));
-}
-
-std::string tokenOf(std::int64_t player) {
-    return fmt::format("token-{}", player);
-}
-
-/// Every player is rich, has a score and, as far as there are positions, holds the one of their own number.
-std::string populate(const std::filesystem::path& file, std::int64_t players) {
-    const std::string record = fmt::format(R"({{"uname":"{}"}})", std::string(1000, 'x'));
-    Database database(file);
-    Transaction sql(database, Access::Write);
-    for (std::int64_t id = 1; id <= players; ++id) {
-        createAccount(sql, sha256Hex(std::to_string(id)), sha256Hex(tokenOf(id)), std::to_string(id), 1);
-        keepBestScore(sql, "chaos0", {id, id * 7919 % 100'003, "player", 1, 1}, record, 1);
-        saveLadderRecord(sql, id, record);
-        if (id <= kLadderPositions) takeSeat(sql, {id, id, 0});
-    }
-    sql.execute("UPDATE accounts SET yb = 1000000000");
-    sql.commit();
-    return file;
-}
-
 Measurement load(const std::string& origin, const std::string& query, int connections) {
     return [=] {
         ChildProcess wrk({"wrk", "-t", std::to_string(std::min(connections, 2)), "-c", std::to_string(connections),
@@ -94,18 +65,6 @@ Measurement load(const std::string& origin, const std::string& query, int connec
         throw Failure("wrk gave no figure");
     };
 }
-
-/// tovrane-server in a process of its own.
-struct Hosted {
-    explicit Hosted(const std::string& database) : process({SERVER_PROGRAM, "serve", "--db", database, "--port", "0"}) {
-        const std::string greeting = process.readLine();
-        origin = greeting.substr(greeting.find("http"));
-        origin.pop_back();
-    }
-
-    ChildProcess process;
-    std::string origin;
-};
 
 /// nginx with as many workers as the service has network threads, giving one fixed reply.
 class Nginx {
@@ -177,17 +136,10 @@ Measurement charges(Gateway& gateway, bool withIds) {
     };
 }
 
-void allowManyConnections() {
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
-}
-
 bool measureAll() {
     allowManyConnections();
     const TempDir folder;
-    const std::string small = populate(folder / "small.db", 1'000);
+    const std::string small = populate(folder / "small.db", 1'000, kRecordBytes);
     const Hosted service(small);
     const Nginx nginx(folder);
     bool isMet = true;
@@ -202,7 +154,7 @@ bool measureAll() {
     const SystemClock clock;
     Gateway few(small, clock, {});
     isMet &= compare("costyb with request ids", charges(few, true), "without", charges(few, false));
-    Gateway many(populate(folder / "large.db", 100'000), clock, {});
+    Gateway many(populate(folder / "large.db", 100'000, kRecordBytes), clock, {});
     for (const auto& [work, action] :
          {std::pair{"board read", "getRankByType1&r=chaos0"}, {"ladder read", "getLadderRank"}}) {
         isMet &= compare(fmt::format("{}, 100,000 players", work), reads(many, action), "with 1,000 players",

@@ -22,7 +22,8 @@ struct Service::Running {
                 .port = options.port,
                 .networkThreads = options.networkThreads,
                 .workerThreads = options.databaseThreads,
-                .reservedDescriptors = kSpareDescriptors + kDescriptorsPerDatabaseConnection * options.databaseThreads},
+                .reservedDescriptors = kSpareDescriptors + kDescriptorsPerDatabaseConnection * options.databaseThreads,
+                .unsentAnswerBytes = static_cast<std::size_t>(options.settings.unsentAnswersMb) << 20},
                [this](const HttpRequest& request) { return gateway.answer(request); }) {}
 
     SystemClock systemClock;

@@ -137,6 +137,10 @@ void readSettings(Section& file, Settings& settings) {
         section.amount("cultivation_exp_per_hour", settings.cultivationExpPerHour);
         if (const auto* tiers = section.list("ladder")) settings.ladder = readTiers(*tiers);
     });
+    file.section("connections", [&](Section& section) {
+        section.amount("unsent_answers_mb", settings.unsentAnswersMb);
+        require(settings.unsentAnswersMb > 0, "unsent answers need at least 1 MB");
+    });
 }
 
 }  // namespace

@@ -66,6 +66,9 @@ struct Settings {
         {200, {5000, 30}, 40},  {500, {3000, 20}, 30}, {1000, {2000, 15}, 20}, {3000, {1000, 10}, 10},
     };
 
+    /// In MB, the most that answers waiting for their clients may hold together.
+    std::int64_t unsentAnswersMb = 64;
+
     bool operator==(const Settings&) const = default;
 };
 

@@ -235,6 +235,9 @@ TEST_F(LadderTest, TwoPlayersFightForTheFirstPosition) {
         tap(row(1, "btn_fight"));
         ASSERT_FALSE(fighting()) << field;
     }
+    // A win counts only from a list of the day.
+    tap("btn_back");
+    tap("btn_ladder");
     tap(row(1, "btn_fight"));
     ASSERT_EQ(finishFight(), "挑战成功");
     EXPECT_EQ(play->text("node1/lbl_name"), "乙\nID:2");

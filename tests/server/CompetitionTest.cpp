@@ -12,8 +12,9 @@ Response uploadScore(Client& player, const Json& fields, const std::string& boar
     return player.upload("setRankUInfo1", board, snapshotOf(player, fields).dump());
 }
 
-Response reportWin(Client& player, int position) {
-    return player.upload("setLadderUInfo", "0", snapshotOf(player, {{"rank", position}}).dump());
+Response reportWin(Client& player, int position, Json fields = Json::object()) {
+    fields["rank"] = position;
+    return player.upload("setLadderUInfo", "0", snapshotOf(player, fields).dump());
 }
 
 std::vector<int> offersFor(Client& player) {
@@ -89,6 +90,25 @@ TEST_P(Boards, RefuseRecordsThatAreUnsoundOrSomebodyElses) {
     EXPECT_EQ(player.confirmed("getRankByType1&r=chaos1"), Json::array());
 }
 
+TEST_P(Boards, UploadsShowAPremiumHeadFrameOnlyOnceItIsBought) {
+    Client player = newPlayer(1000);
+    const auto expectUploads = [&](int ret) {
+        EXPECT_EQ(uploadScore(player, {{"score", 5}, {"headframe", 9}}).ret(), ret);
+        player.confirmed("fightLadder");
+        EXPECT_EQ(reportWin(player, offersFor(player).back(), {{"headframe", 9}}).ret(), ret);
+    };
+    expectUploads(0);
+    EXPECT_EQ(player.confirmed("getRankByType1&r=chaos1"), Json::array());
+    EXPECT_EQ(positionOf(player), 0);
+
+    EXPECT_EQ(uploadScore(player, {{"score", 4}, {"headframe", 8}}).ret(), 1) << "a frame for coins is the game's";
+    player.confirmed("buyHeadFrame&pid=9");
+    expectUploads(1);
+    Client other = newPlayer();
+    EXPECT_EQ(uploadScore(other, {{"score", 6}, {"headframe", 9}}).ret(), 0) << "bought by another";
+    EXPECT_THAT(player.confirmed("getRankByType1&r=chaos1")[0], HasMembers(R"({"score": 5, "headframe": 9})"));
+}
+
 // Nested deeply enough, such a field would make every reply that lists the player unreadable for the others.
 TEST_P(Boards, DropFieldsThatTheGameDoesNotKnow) {
     Client player = newPlayer();
@@ -133,6 +153,27 @@ TEST_P(Ladder, AWinCountsOnceAfterAnApprovedFightForAnOfferedPosition) {
     player.confirmed("fightLadder");
     EXPECT_EQ(reportWin(player, offers[0]).ret(), 0);
     EXPECT_EQ(positionOf(player), offers[1]);
+}
+
+// The seat may be lost to another's win between the list and the report, and a list made before midnight is stale.
+TEST_P(Ladder, AWinCountsOnlyFromTheDaysListAndWithinReachOfTheSeatHeld) {
+    Client player = newPlayer();
+    climb(player);
+    const auto seat = [&](int position) { executeSql(fmt::format("UPDATE ladder SET place = {}", position)); };
+    seat(1204);
+    const std::vector<int> offers = offersFor(player);
+    player.confirmed("fightLadder");
+    seat(2999);
+    EXPECT_EQ(reportWin(player, offers.back()).ret(), 0);
+    seat(1210);
+    EXPECT_THAT(reportWin(player, offers.front()).data(), HasMembers(R"({"oldRank": 1210})"));
+
+    const std::vector<int> yesterdays = offersFor(player);
+    nextDay();
+    player.confirmed("fightLadder");
+    EXPECT_EQ(reportWin(player, yesterdays.back()).ret(), 0);
+    EXPECT_EQ(positionOf(player), offers.front());
+    EXPECT_EQ(reportWin(player, offersFor(player).back()).ret(), 1);
 }
 
 TEST_P(Ladder, ARefusedFightNamesWhatTheNextChallengeCosts) {

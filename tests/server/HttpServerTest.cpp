@@ -1,3 +1,4 @@
+#include <array>
 #include <list>
 
 #include <arpa/inet.h>
@@ -17,6 +18,9 @@ using testing::StartsWith;
 class RawClient {
 public:
     RawClient(const HttpServer& server, std::string_view bytes) {
+        // A small window keeps the system from taking much of an answer off the server's hands.
+        const int window = 4096;
+        setsockopt(socket_.get(), SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
         const std::string url = server.url();
         const sockaddr_in address{.sin_family = AF_INET,
                                   .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1))),
@@ -27,8 +31,16 @@ public:
 
     std::string readUntilClosed() const {
         std::string received;
-        for (char c = 0; read(socket_.get(), &c, 1) == 1;) received += c;
+        std::array<char, 64 * 1024> chunk{};
+        for (ssize_t count = 0; (count = read(socket_.get(), chunk.data(), chunk.size())) > 0;)
+            received.append(chunk.data(), count);
         return received;
+    }
+
+    /// Until the first byte of an answer has arrived.
+    void awaitAnswer() const {
+        char first = 0;
+        EXPECT_EQ(recv(socket_.get(), &first, 1, MSG_PEEK), 1);
     }
 
 private:
@@ -46,6 +58,21 @@ TEST(HttpServer, StalledClientsHoldUpNeitherOthersNorTheStop) {
         stalled.emplace_back(server, "POST / HTTP/1.1\r\nContent-Length: 9\r\n\r\n1");
     const RawClient client(server, "GET /first HTTP/1.1\r\n\r\nGET /second HTTP/1.1\r\nConnection: close\r\n\r\n");
     EXPECT_THAT(client.readUntilClosed(), testing::MatchesRegex("HTTP/1.1 200 .*/firstHTTP/1.1 200 .*/second"));
+}
+
+TEST(HttpServer, UnsentAnswersPastTheBudgetCloseTheConnectionThatHasWaitedLongest) {
+    // Far more than the system takes of an answer that nobody reads.
+    constexpr std::size_t kAnswerBytes = 16 << 20;
+    const auto answerLarge = [](const HttpRequest&) -> Answer {
+        return HttpResponse{.body = std::string(kAnswerBytes, 'x')};
+    };
+    const HttpServer server({.address = "127.0.0.1", .unsentAnswerBytes = 2 * kAnswerBytes + 1024}, answerLarge);
+    const std::string_view request = "GET / HTTP/1.1\r\nConnection: close\r\n\r\n";
+    std::list<RawClient> readers;
+    for (int index = 0; index < 3; ++index) readers.emplace_back(server, request).awaitAnswer();
+    EXPECT_LT(readers.front().readUntilClosed().size(), kAnswerBytes);
+    readers.pop_front();
+    for (const RawClient& reader : readers) EXPECT_GT(reader.readUntilClosed().size(), kAnswerBytes);
 }
 
 TEST(HttpServer, HangsUpOnAClientThatTakesTooLong) {

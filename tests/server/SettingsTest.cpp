@@ -31,10 +31,10 @@ TEST(SettingsFile, OverridesOnlyWhatItSets) {
 }
 
 TEST(SettingsFile, AMistakeStopsTheStart) {
-    for (const char* text :
-         {"notice = ", "notise = 'x'", "notice = 3", "welfare = 3", "welfare.yb = -1", "welfare.yb = 1.5",
-          "welfare.code = 'spring7'", "bank.stake = 0", "bank.start = 2027-01-01T00:00:00Z",
-          "bank.end = 2027-01-01T00:00:00", "rewards.ladder = [{ up_to = 9 }, { up_to = 3 }]"}) {
+    for (const char* text : {"notice = ", "notise = 'x'", "notice = 3", "welfare = 3", "welfare.yb = -1",
+                             "welfare.yb = 1.5", "welfare.code = 'spring7'", "bank.stake = 0",
+                             "bank.start = 2027-01-01T00:00:00Z", "bank.end = 2027-01-01T00:00:00",
+                             "rewards.ladder = [{ up_to = 9 }, { up_to = 3 }]", "connections.unsent_answers_mb = 0"}) {
         EXPECT_THROW(settingsFrom(text), Failure) << text;
     }
 }

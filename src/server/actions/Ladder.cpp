@@ -20,10 +20,15 @@ constexpr int kOpponents = 5;
 constexpr int kReachPercent = 30;
 constexpr std::int64_t kDaysOfRewardsKept = 7;
 
+/// How many positions above its own a seat may challenge.
+int reachFrom(int from) {
+    return std::min(from - 1, std::max(kOpponents, from * kReachPercent / 100));
+}
+
 /// The opponents last listed for the account, worst first: one from each of five equal stretches above the player.
 std::vector<std::int64_t> offeredPositions(const Account& account) {
     const auto from = static_cast<int>(account.ladderOfferedFrom);
-    const int reach = std::min(from - 1, std::max(kOpponents, from * kReachPercent / 100));
+    const int reach = reachFrom(from);
     const int count = std::min(kOpponents, reach);
     SeededRandom random = repeatableDraws({account.id, from, account.ladderOfferedDay});
     std::vector<std::int64_t> positions;
@@ -145,12 +150,14 @@ Reply setLadderUInfo(Call& call) {
     const auto upload = readUpload(call);
     if (!upload || !upload->snapshot.rank || !account.ladderFightOpen) return refuse();
     const std::int64_t won = *upload->snapshot.rank;
-    if (std::ranges::count(offeredPositions(account), won) == 0) return refuse();
+    const bool isListedToday = account.ladderOfferedDay == account.today.day;
+    if (!isListedToday || std::ranges::count(offeredPositions(account), won) == 0) return refuse();
 
     lockLadder(call.sql);
+    // The seat may have been lost since the list was made.
     const auto own = seatOf(call.sql, account.id);
     const std::int64_t oldPosition = own ? own->position : kUnranked;
-    if (won >= oldPosition) return refuse();
+    if (won >= oldPosition || won < oldPosition - reachFrom(static_cast<int>(oldPosition))) return refuse();
     saveLadderRecord(call.sql, account.id, upload->json);
     changePlaces(call, own, won);
 

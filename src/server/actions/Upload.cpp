@@ -1,9 +1,12 @@
 #include "server/actions/Upload.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "base/Json.h"
 #include "model/save/Encoding.h"
+#include "server/store/Tallies.h"
 #include "tables/GameTemplate.h"
 
 namespace tovrane::server {
@@ -13,9 +16,16 @@ namespace {
 constexpr std::size_t kLongestName = 64;
 constexpr std::size_t kLongestRecord = 32 * 1024;
 
-bool isListable(const PlayerSnapshot& snapshot) {
+/// Frames for coins are bought on the device, and so cannot be checked; those for premium currency are bought here.
+bool isFrameOwned(const Call& call, int id) {
+    const HeadFrameRow* frame = gamedata::data().headframe.find(id);
+    if (!frame || frame->mtype != MoneyType::Premium) return frame != nullptr;
+    return std::ranges::binary_search(countedItems(call.sql, {call.account.id, TallyKind::HeadFrame}), id);
+}
+
+bool isListable(const Call& call, const PlayerSnapshot& snapshot) {
     const bool isNameSound = snapshot.uname.size() <= kLongestName && snapshot.uname.find('\0') == std::string::npos;
-    return isNameSound && gamedata::data().headframe.find(snapshot.headframe);
+    return isNameSound && isFrameOwned(call, snapshot.headframe);
 }
 
 }  // namespace
@@ -23,7 +33,7 @@ bool isListable(const PlayerSnapshot& snapshot) {
 std::optional<Upload> readUpload(const Call& call) {
     const auto sent = parseJson(call.fields.text("info"));
     auto snapshot = sent ? unserializeSnapshot(*sent) : std::nullopt;
-    if (!snapshot || snapshot->uid != call.account.id || !isListable(*snapshot)) return std::nullopt;
+    if (!snapshot || snapshot->uid != call.account.id || !isListable(call, *snapshot)) return std::nullopt;
     for (const ItemPtr& item : snapshot->equips) item->unknownFields = {};
     std::string json = dumpJson(serialize(*snapshot));
     if (json.size() > kLongestRecord) return std::nullopt;

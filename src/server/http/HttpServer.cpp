@@ -3,6 +3,8 @@
 #include <atomic>
 #include <filesystem>
 #include <list>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -76,6 +78,39 @@ private:
     std::thread thread_{[this] { context_.run(); }};
 };
 
+/// The answers that clients have yet to take, of all loops, and what they hold together.
+class Unsent {
+public:
+    explicit Unsent(std::size_t budget) : budget_(budget) {}
+
+    /// Counts an answer of `bytes`, first closing the connections whose answers have waited longest as far as the
+    /// budget needs it. An answer larger than the whole budget is still sent. Returns its number.
+    std::uint64_t add(const std::shared_ptr<Connection>& connection, std::size_t bytes);
+
+    /// The answer has been taken, or its connection ended. Does nothing for one that has been closed.
+    void remove(std::uint64_t number) {
+        const std::scoped_lock lock(mutex_);
+        if (const auto answer = answers_.find(number); answer != answers_.end()) {
+            total_ -= answer->second.bytes;
+            answers_.erase(answer);
+        }
+    }
+
+private:
+    struct Answer {
+        std::weak_ptr<Connection> connection;
+        asio::io_context::executor_type loop;
+        std::size_t bytes;
+    };
+
+    const std::size_t budget_;
+    std::mutex mutex_;
+    std::size_t total_ = 0;
+    std::uint64_t lastNumber_ = 0;
+    /// The longest waiting first.
+    std::map<std::uint64_t, Answer> answers_;
+};
+
 /// What all connections share.
 struct Site {
     HttpServer::Handler handler;
@@ -103,14 +138,30 @@ std::string serialize(const HttpResponse& response, bool keepAlive) {
 /// Lives as long as an operation on it is pending.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Socket socket, Site& site, Crowd& crowd)
-        : socket_(std::move(socket)), timer_(socket_.get_executor()), site_(site), crowd_(crowd) {
+    Connection(Socket socket, Site& site, Crowd& crowd, Unsent& unsent)
+        : socket_(std::move(socket)), timer_(socket_.get_executor()), site_(site), crowd_(crowd), unsent_(unsent) {
         ++crowd_.count;
     }
 
     ~Connection() {
         stopWaiting();
+        if (answer_) unsent_.remove(*answer_);
         --crowd_.count;
+    }
+
+    asio::io_context::executor_type executor() { return socket_.get_executor(); }
+
+    /// Only on the connection's loop.
+    void hangUp() {
+        error_code ignored;
+        socket_.close(ignored);
+    }
+
+    /// Hangs up without sending what the system still holds of the answer, which frees that memory too.
+    void abandon() {
+        error_code ignored;
+        socket_.set_option(asio::socket_base::linger(true, 0), ignored);
+        hangUp();
     }
 
     void start() {
@@ -127,8 +178,7 @@ private:
         if (crowd_.waiting.empty()) return false;
         Connection& longest = *crowd_.waiting.front();
         longest.stopWaiting();
-        error_code ignored;
-        longest.socket_.close(ignored);
+        longest.hangUp();
         return true;
     }
 
@@ -182,13 +232,22 @@ private:
     void write(const HttpResponse& response) {
         isWorking_ = false;
         output_ = serialize(response, keepAlive_);
+        answer_ = unsent_.add(shared_from_this(), output_.size());
         extendDeadline();
         asio::async_write(socket_, asio::buffer(output_), [self = shared_from_this()](error_code error, std::size_t) {
+            self->forgetAnswer();
             if (error) return;
             if (self->keepAlive_) return self->read();
             self->socket_.shutdown(tcp::socket::shutdown_send, error);
             self->discardInput();
         });
+    }
+
+    /// The next request is read only after this, so each connection holds one answer at most.
+    void forgetAnswer() {
+        unsent_.remove(*std::exchange(answer_, std::nullopt));
+        output_.clear();
+        output_.shrink_to_fit();
     }
 
     /// Closing with input unread would reset the connection, and the client could lose the response.
@@ -218,6 +277,8 @@ private:
     asio::steady_timer timer_;
     Site& site_;
     Crowd& crowd_;
+    Unsent& unsent_;
+    std::optional<std::uint64_t> answer_;
     std::optional<std::list<Connection*>::iterator> waitingAt_;
     boost::beast::flat_buffer input_;
     std::optional<http::request_parser<http::string_body>> parser_;
@@ -227,6 +288,30 @@ private:
     /// The client is waiting for us, so its time does not run.
     bool isWorking_ = false;
 };
+
+std::uint64_t Unsent::add(const std::shared_ptr<Connection>& connection, std::size_t bytes) {
+    std::vector<Answer> closed;
+    std::uint64_t number = 0;
+    {
+        const std::scoped_lock lock(mutex_);
+        while (!answers_.empty() && total_ + bytes > budget_) {
+            const auto longest = answers_.begin();
+            total_ -= longest->second.bytes;
+            closed.push_back(std::move(longest->second));
+            answers_.erase(longest);
+        }
+        number = ++lastNumber_;
+        answers_.emplace(number, Answer{connection, connection->executor(), bytes});
+        total_ += bytes;
+    }
+    // The memory of an answer is handed back when its loop has closed the connection and so ended the write.
+    for (const Answer& answer : closed) {
+        asio::post(answer.loop, [weak = answer.connection] {
+            if (const auto open = weak.lock()) open->abandon();
+        });
+    }
+    return number;
+}
 
 /// The file descriptors that the process may still open.
 std::size_t descriptorsLeft() {
@@ -246,7 +331,8 @@ std::size_t descriptorsLeft() {
 class HttpServer::Listener {
 public:
     Listener(const HttpOptions& options, Handler handler)
-        : loops_(options.networkThreads),
+        : unsent_(options.unsentAnswerBytes),
+          loops_(options.networkThreads),
           site_{std::move(handler), options.patience, asio::thread_pool(options.workerThreads)},
           acceptor_(acceptLoop_.context(), {asio::ip::make_address(options.address), options.port}),
           endpoint_(acceptor_.local_endpoint()),
@@ -274,7 +360,7 @@ private:
             if (error) return retryAccept(error);
             ++starting_;
             asio::post(loop.context(), [this, &loop, socket = std::move(socket)]() mutable {
-                std::make_shared<Connection>(std::move(socket), site_, loop.crowd())->start();
+                std::make_shared<Connection>(std::move(socket), site_, loop.crowd(), unsent_)->start();
                 asio::post(acceptLoop_.context(), [this] {
                     if (starting_-- == kMostStarting) accept();
                 });
@@ -289,6 +375,8 @@ private:
         retryTimer_.async_wait([this](error_code) { accept(); });
     }
 
+    // Outlives the loops, whose destruction can end connections.
+    Unsent unsent_;
     // The sockets belong to these loops, which must therefore outlast every queue that can hold a connection.
     std::vector<Loop> loops_;
     Site site_;

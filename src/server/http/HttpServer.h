@@ -21,6 +21,9 @@ struct HttpOptions {
     /// File descriptors left to the rest of the process. Connections may use all others: beyond that, each new one
     /// closes the one that has waited longest for a request, so that a crowd of idle connections shuts nobody out.
     std::size_t reservedDescriptors = 64;
+    /// What the answers that clients have yet to take may hold together. Beyond it, the connection whose answer has
+    /// waited longest is closed, so that clients who ask and never read cannot take the memory of the process.
+    std::size_t unsentAnswerBytes = std::size_t{64} << 20;
 };
 
 /// An HTTP/1.1 server. No socket is ever waited on, so a slow client costs only its own connection.
