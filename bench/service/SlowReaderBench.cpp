@@ -94,7 +94,7 @@ bool measure(const std::string& program) {
             asked += request(fmt::format("act=getLadderRank&u={}", player), player, false);
         connectAndSend(readers.emplace_back(::socket(AF_INET, SOCK_STREAM, 0)), service.origin, asked);
     }
-    // The first waits for the lists asked before it, which the database makes one after another.
+    // The first comes while the database is making their lists, one after another.
     const double first = spend(service.origin);
     std::vector<double> spends;
     for (const auto end = std::chrono::steady_clock::now() + kWatchTime; std::chrono::steady_clock::now() < end;) {

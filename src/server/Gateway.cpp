@@ -49,10 +49,11 @@ auto contained(std::string_view what, Work work) -> decltype(work()) {
 template <class Work>
 DeferredResponse deferred(std::string_view action, Work work) {
     // The database's time counts from the request's arrival, not from when a thread was free for it.
-    return [action, deadline = patienceFromNow(), work = std::move(work)] {
-        const DeadlineScope scope(deadline);
-        return contained(action, work);
-    };
+    return {[action, deadline = patienceFromNow(), work = std::move(work)] {
+                const DeadlineScope scope(deadline);
+                return contained(action, work);
+            },
+            std::string(action)};
 }
 
 void requireSender(bool isRightful) {

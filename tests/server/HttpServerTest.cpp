@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <list>
+#include <mutex>
 
 #include <arpa/inet.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 
@@ -73,6 +77,51 @@ TEST(HttpServer, UnsentAnswersPastTheBudgetCloseTheConnectionThatHasWaitedLonges
     EXPECT_LT(readers.front().readUntilClosed().size(), kAnswerBytes);
     readers.pop_front();
     for (const RawClient& reader : readers) EXPECT_GT(reader.readUntilClosed().size(), kAnswerBytes);
+}
+
+TEST(HttpServer, ACrowdOfRequestsOfOneKindKeepsAnotherWaitingForOneOfThemAtMost) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int asked = 0;
+    bool isOpen = false;
+    std::vector<std::string> done;
+    const auto handle = [&](const HttpRequest& request) -> Answer {
+        if (request.target == "/now") return HttpResponse{};
+        {
+            const std::scoped_lock lock(mutex);
+            ++asked;
+        }
+        changed.notify_all();
+        const std::string kind = request.target.substr(0, request.target.rfind('/'));
+        return DeferredResponse{[&, target = request.target] {
+                                    std::unique_lock lock(mutex);
+                                    changed.wait(lock, [&] { return isOpen; });
+                                    done.push_back(target);
+                                    return HttpResponse{};
+                                },
+                                kind};
+    };
+    const HttpServer server({.address = "127.0.0.1", .networkThreads = 1, .workerThreads = 1}, handle);
+    std::list<RawClient> clients;
+    for (int index = 0; index < 5; ++index)
+        clients.emplace_back(server, fmt::format("GET /lists/{} HTTP/1.1\r\nConnection: close\r\n\r\n", index));
+    clients.emplace_back(server, "GET /spend/0 HTTP/1.1\r\nConnection: close\r\n\r\n");
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return asked == 6; });
+    }
+    // The one loop queues each request's work before it reads the next, so all six are queued once this is answered.
+    RawClient(server, "GET /now HTTP/1.1\r\nConnection: close\r\n\r\n").readUntilClosed();
+    {
+        const std::scoped_lock lock(mutex);
+        isOpen = true;
+    }
+    changed.notify_all();
+    for (const RawClient& client : clients) EXPECT_THAT(client.readUntilClosed(), StartsWith("HTTP/1.1 200"));
+
+    // The first list was under way when the spend came, and one more may go before it.
+    ASSERT_EQ(done.size(), 6U);
+    EXPECT_LE(std::ranges::find(done, "/spend/0") - done.begin(), 2);
 }
 
 TEST(HttpServer, HangsUpOnAClientThatTakesTooLong) {

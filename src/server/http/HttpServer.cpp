@@ -14,7 +14,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
@@ -25,6 +24,7 @@
 
 #include "base/Failure.h"
 #include "base/Log.h"
+#include "server/http/Workers.h"
 
 namespace tovrane::server {
 namespace {
@@ -115,7 +115,7 @@ private:
 struct Site {
     HttpServer::Handler handler;
     std::chrono::milliseconds patience;
-    asio::thread_pool workers;
+    Workers workers;
     std::atomic<bool> stopping = false;
 };
 
@@ -222,7 +222,8 @@ private:
 
     void defer(DeferredResponse work) {
         isWorking_ = true;
-        asio::post(site_.workers, [self = shared_from_this(), work = std::move(work)]() mutable {
+        const std::string kind = work.kind;
+        site_.workers.post(kind, [self = shared_from_this(), work = std::move(work)]() mutable {
             HttpResponse response = self->site_.stopping ? HttpResponse{.status = Status::Unavailable} : work();
             const auto loop = self->socket_.get_executor();
             asio::post(loop, [self = std::move(self), response = std::move(response)] { self->write(response); });
@@ -333,7 +334,7 @@ public:
     Listener(const HttpOptions& options, Handler handler)
         : unsent_(options.unsentAnswerBytes),
           loops_(options.networkThreads),
-          site_{std::move(handler), options.patience, asio::thread_pool(options.workerThreads)},
+          site_{std::move(handler), options.patience, Workers(options.workerThreads)},
           acceptor_(acceptLoop_.context(), {asio::ip::make_address(options.address), options.port}),
           endpoint_(acceptor_.local_endpoint()),
           retryTimer_(acceptLoop_.context()) {

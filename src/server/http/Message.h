@@ -37,7 +37,14 @@ struct HttpResponse {
 };
 
 /// Work that may wait for the database, and so must not run on a thread that serves sockets. It never throws.
-using DeferredResponse = std::function<HttpResponse()>;
+struct DeferredResponse {
+    std::function<HttpResponse()> work;
+    /// Work of one kind waits behind its own kind only: the kinds take turns for the threads, so that a crowd of
+    /// requests of one action keeps no player's spend waiting behind them.
+    std::string kind = {};
+
+    HttpResponse operator()() const { return work(); }
+};
 
 using Answer = std::variant<HttpResponse, DeferredResponse>;
 
