@@ -77,6 +77,7 @@ void readLabel(LayoutElement& element, Label& label) {
         label.setVerticalAlign(*align);
     if (const auto height = element.number("lineHeight")) label.setLineHeight(*height);
     if (const auto width = element.number("maxWidth")) label.setMaxWidth(*width);
+    if (const auto size = element.number("minFontSize")) label.setMinFontSize(*size);
     label.setText(readText(element));
 }
 
