@@ -143,6 +143,7 @@ std::shared_ptr<Node> makeList(LayoutElement& element) {
     list->setSpacing(element.number("spacing").value_or(0));
     list->setPadding(element.number("padding").value_or(0));
     list->setColumns(element.integer("columns").value_or(1));
+    list->setCentersItems(element.flag("centered").value_or(false));
     if (const auto cell = element.size("cell")) list->setCellSize(*cell);
     return list;
 }
