@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/utility.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/Stage.h"
 #include "platform/widgets/Button.h"
 #include "support/PlayTest.h"
 
@@ -69,35 +70,41 @@ TEST_F(HubTest, EveryCounterShowsTheLargestAmountInFullAndInLegibleType) {
     game().addGold(kLargestAmount);
     account().yb = kLargestAmount;
 
-    const std::pair<const char*, std::vector<const char*>> screens[] = {
-        {"", {"txt_gold", "txt_yb"}},
-        {"btn_equip", {"img_gold/lbl_gold"}},
-        {"btn_forge", {"img_gold/lbl_gold"}},
-        {"btn_qifu", {"img_gold/lbl_gold"}},
-        {"btn_ware", {"img_gold/lbl_gold"}},
-        {"btn_bag", {"img_gold/lbl_gold"}},
-        {"img_hero", {"lbl_gold"}},
-        {"img_head", {"lbl_gold", "lbl_balance"}},
-        {"btn_shop", {"lbl_gold", "lbl_myyb"}},
-        {"btn_chengji", {"lbl_gold", "lbl_myyb"}},
-        {"btn_bank", {"lbl_myyb"}},
-        {"btn_renwu", {"lbl_myyb"}},
-        {"btn_ladder", {"lbl_myyb"}},
-        {"btn_xiulian", {"lbl_balance"}},
-        {"btn_archive", {"lbl_balance"}},
-        {"btn_battle", {"lbl_yb"}},
+    // The taps that open a screen, and its counters.
+    const std::pair<std::vector<const char*>, std::vector<const char*>> screens[] = {
+        {{}, {"txt_gold", "txt_yb"}},
+        {{"btn_equip"}, {"img_gold/lbl_gold"}},
+        {{"btn_forge"}, {"img_gold/lbl_gold"}},
+        {{"btn_qifu"}, {"img_gold/lbl_gold"}},
+        {{"btn_ware"}, {"img_gold/lbl_gold"}},
+        {{"btn_bag"}, {"img_gold/lbl_gold"}},
+        {{"img_hero"}, {"lbl_gold"}},
+        {{"img_head"}, {"lbl_gold", "lbl_balance"}},
+        {{"btn_shop"}, {"lbl_gold", "lbl_myyb"}},
+        {{"btn_chengji"}, {"lbl_gold", "lbl_myyb"}},
+        {{"btn_bank"}, {"lbl_myyb"}},
+        {{"btn_renwu"}, {"lbl_myyb"}},
+        {{"btn_ladder"}, {"lbl_myyb"}},
+        {{"btn_xiulian"}, {"lbl_balance"}},
+        {{"btn_archive"}, {"lbl_balance"}},
+        {{"btn_archive", "btn_lingdan"}, {"lbl_balance"}},
+        {{"btn_battle"}, {"lbl_yb"}},
     };
-    for (const auto& [button, counters] : screens) {
+    const Rect screen = Rect({}, screenSize()).grown(1);
+    for (const auto& [taps, counters] : screens) {
         play->hub();
-        if (*button) play->tap(button);
+        for (const char* control : taps) play->tap(control);
+        const std::string where = taps.empty() ? "hub" : taps.back();
         for (const char* counter : counters) {
             const auto& label = dynamic_cast<const Label&>(play->control(counter));
             const Rect text = label.worldBox();
             const Rect pill = label.parent()->worldBox();
-            EXPECT_EQ(label.text(), "99,999,999,999,999") << button << " " << counter;
-            EXPECT_GE(label.shownFontSize(), kSmallestType) << button << " " << counter;
+            EXPECT_EQ(label.text(), "99,999,999,999,999") << where << " " << counter;
+            EXPECT_GE(label.shownFontSize(), kSmallestType) << where << " " << counter;
             EXPECT_TRUE(pill.contains(text.origin()) && pill.contains({text.right(), text.top()}))
-                << button << " " << counter;
+                << where << " " << counter;
+            EXPECT_TRUE(screen.contains(pill.origin()) && screen.contains({pill.right(), pill.top()}))
+                << where << " " << counter;
         }
     }
 }

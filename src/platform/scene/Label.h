@@ -43,6 +43,7 @@ public:
     void setWrapWidth(double width) { setSize({width, fixedSize_.height}); }
     /// Shrinks a text that would be wider than this; 0 for no limit.
     void setMaxWidth(double width);
+    double maxWidth() const { return maxWidth_; }
     /// Shrinking stops at this size, even if the text then stands wider than the maximum width.
     void setMinFontSize(double size);
     /// The size the text is drawn at, after any shrinking.

@@ -107,6 +107,8 @@ MainScene::MainScene()
     : BaseScene("MainScene"),
       game_(mFileCache->getCache()),
       layout_(add<LayoutNode>("ccs/MainNode.csb")),
+      gold_(layout_.find<Label>("txt_gold")),
+      yb_(layout_.find<Label>("txt_yb")),
       clocktimer_(add<clocktimer>()) {
     layout_.centerOnScreen();
     fitStage(find("node_stage"), find("img_top_bar"), find("btn_battle"));
@@ -171,8 +173,8 @@ void MainScene::startEffects() {
 }
 
 void MainScene::onRefreshGold() {
-    layout_.setText("txt_gold", utility::totalNum(game_.user.gold));
-    layout_.setText("txt_yb", utility::totalNum(mSerData->data.yb));
+    gold_.show(game_.user.gold);
+    yb_.show(mSerData->data.yb);
 }
 
 void MainScene::onRefreshHead() {
