@@ -18,7 +18,9 @@ Node& pillOf(Label& label) {
 }  // namespace
 
 Counter::Counter(Label& label)
-    : label_(label), pill_(pillOf(label)), width_(pill_.size().width), room_(static_cast<float>(label.maxWidth())) {}
+    : label_(label), pill_(pillOf(label)), width_(pill_.size().width), room_(static_cast<float>(label.maxWidth())) {
+    require(room_ > 0, "a counter's label needs a room to shrink into");
+}
 
 void Counter::show(double amount) const {
     label_.setText(utility::totalNum(amount));
