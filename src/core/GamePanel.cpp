@@ -2,7 +2,7 @@
 
 #include "base/Failure.h"
 #include "core/Globals.h"
-#include "core/utility.h"
+#include "core/widgets/Counter.h"
 #include "model/player/GameData.h"
 #include "platform/scene/Label.h"
 
@@ -10,7 +10,7 @@ namespace tovrane {
 
 void GamePanel::init(GameData& game) {
     game_ = &game;
-    for (const auto& redraw : counters_) redraw();
+    refreshCounters();
     onInit();
 }
 
@@ -28,10 +28,13 @@ void GamePanel::showYbIn(std::string_view label) {
 }
 
 void GamePanel::showBalanceIn(std::string_view label, std::function<double()> balance) {
-    counters_.emplace_back([&counter = find<Label>(label), balance = std::move(balance)] {
-        counter.setText(utility::totalNum(balance()));
-    });
+    counters_.emplace_back(
+        [counter = Counter(find<Label>(label)), balance = std::move(balance)] { counter.show(balance()); });
     listen(GameEvent::EVENT_REFRESH_GOLD, counters_.back());
+}
+
+void GamePanel::refreshCounters() {
+    for (const auto& redraw : counters_) redraw();
 }
 
 }  // namespace tovrane

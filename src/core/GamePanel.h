@@ -26,6 +26,8 @@ protected:
     void showCoinsIn(std::string_view label);
     /// The same for the premium currency.
     void showYbIn(std::string_view label);
+    /// Redraws the labels of both at once.
+    void refreshCounters();
 
 private:
     void showBalanceIn(std::string_view label, std::function<double()> balance);

@@ -1,9 +1,12 @@
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "core/Globals.h"
 #include "core/animate/AnimateManager.h"
 #include "platform/scene/Stage.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/ListView.h"
 #include "support/PlayTest.h"
 #include "support/TestItems.h"
 
@@ -191,6 +194,35 @@ TEST_F(BattleTest, AMissingPillIsBoughtWithoutLeavingTheLoss) {
     EXPECT_EQ(play->text("lose/lbl_relive"), "1");
     play->tap("btn_relive");
     climbTo(4);
+}
+
+TEST_F(BattleTest, TheLootLiesInTheMiddleOfItsWellEvenInAShortRow) {
+    const ItemList worn = user().equips;
+    for (const bool oneRow : {true, false}) {
+        user().items.clear();
+        user().equips = worn;
+        play->hub();
+        startRun();
+        // Two rows, of which the second is short; or one short row.
+        const auto enough = [&](std::size_t drops) { return oneRow ? drops > 0 : drops > 4 && drops % 4 != 0; };
+        play->until([&] { return enough(user().items.size()); }, "the drops");
+        abortRun();
+
+        const Rect well = play->control("item_list").parent()->worldBox();
+        const auto& list = dynamic_cast<const ListView&>(play->control("item_list"));
+        std::map<float, std::pair<float, float>> rows;  // By height: the left and right ends.
+        for (const auto& cell : list.children()) {
+            const Rect box = cell->worldBox();
+            auto [ends, added] = rows.try_emplace(box.center().y, box.x, box.right());
+            ends->second = {std::min(ends->second.first, box.x), std::max(ends->second.second, box.right())};
+        }
+        ASSERT_EQ(rows.size(), oneRow ? 1u : 2u);
+        for (const auto& [height, ends] : rows)
+            EXPECT_NEAR((ends.first + ends.second) / 2, well.center().x, 0.5) << list.itemCount() << " drops";
+        if (oneRow) {
+            EXPECT_NEAR(rows.begin()->first, well.center().y, 0.5);
+        }
+    }
 }
 
 TEST_F(BattleTest, RegretSavesTheWornItemsAndOnlyThePanelsTakesTheDrops) {

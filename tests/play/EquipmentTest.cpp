@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/Globals.h"
+#include "platform/scene/Label.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Stage.h"
 #include "support/PlayTest.h"
@@ -265,6 +266,32 @@ TEST_F(EquipmentTest, BatchesAreSavedAsTheyAreSoldAndHigherGradesAskFirst) {
     play->tap("drop_down");
     play->tap("option[5]");
     EXPECT_EQ(play->text("drop_down"), "6级");
+}
+
+TEST_F(EquipmentTest, TheOpenGradesCoverNoWordsOfTheBatchSale) {
+    account().vipLevel = 12;
+    for (int i = 0; i < 12; ++i) carry({});
+    play->tap("btn_equip");
+    play->tap("btn_sell");
+    play->tap("drop_down");
+
+    std::vector<Rect> grades;
+    for (int option = 1; option <= 5; ++option)
+        grades.push_back(play->control(fmt::format("option[{}]", option)).worldBox());
+    const Node& list = play->control("drop_down");
+    const Node& grid = play->control("item_list");
+    std::vector<const Label*> words;
+    const auto collect = [&](const auto& self, const Node& node) -> void {
+        if (!node.visible() || &node == &list || &node == &grid) return;
+        if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty())
+            words.push_back(label);
+        for (const auto& child : node.children()) self(self, *child);
+    };
+    collect(collect, *list.parent()->parent());
+    ASSERT_GT(words.size(), 5u);
+    for (const Label* label : words) {
+        for (const Rect& option : grades) EXPECT_TRUE(label->worldBox().intersection(option).empty()) << label->text();
+    }
 }
 
 TEST_F(EquipmentTest, MoreCellsAreBoughtWithCoins) {

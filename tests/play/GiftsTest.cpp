@@ -9,6 +9,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -133,6 +134,16 @@ TEST_F(GiftsTest, TheSignInCalendarGivesAndSavesEachDaysGift) {
     EXPECT_THAT(play->tips(), ElementsAre("获得金币 1888", StartsWith("获得装备 ")));
     EXPECT_EQ(saved().user.gold, coins + 1888);
     EXPECT_THAT(saved().user.items, SizeIs(items + 1));
+}
+
+TEST_F(GiftsTest, WhicheverDaysAwardIsShownTheButtonClaimsTodaysAndSaysSo) {
+    open("btn_7day");
+    for (int day = 1; day <= 7; ++day) {
+        play->tap(fmt::format("img_item{}", day));
+        EXPECT_EQ(play->text("lbl_day"), fmt::format("第{}天奖励", day));
+        EXPECT_THAT(play->text("btn_lingqu"), HasSubstr("今日")) << day;
+    }
+    EXPECT_THAT(tap("btn_lingqu"), ElementsAre("获得金币 888"));
 }
 
 TEST_F(GiftsTest, TheNewbieCalendarRunsThroughItsSevenDays) {

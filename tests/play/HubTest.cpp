@@ -3,6 +3,8 @@
 #include "core/BattleFreeze.h"
 #include "core/Globals.h"
 #include "core/utility.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Stage.h"
 #include "platform/widgets/Button.h"
 #include "support/PlayTest.h"
 
@@ -43,6 +45,68 @@ TEST_F(HubTest, FeaturesOpenWithTheTowerRecord) {
     play->hub();
     EXPECT_TRUE(isOpen("btn_chaos"));
     EXPECT_FALSE(play->visible("btn_pet"));
+}
+
+TEST_F(HubTest, OnEveryScreenTheBarsLeaveTheMoonAndTheHerosPedestalInView) {
+    constexpr float kMoonRadius = 44;  // Of the disc about the centre of its picture.
+    for (const Size window : {Size{640, 960}, Size{750, 1334}, Size{1080, 2340}}) {
+        options.size = window;
+        restart();
+        play->hub();
+        const float barBottom = play->control("img_top_bar").worldBox().y;
+        EXPECT_LE(play->control("img_moon").worldBox().center().y + kMoonRadius, barBottom) << window.height;
+        EXPECT_LE(play->control("img_hero").worldBox().top(), barBottom) << window.height;
+        const Rect pedestal = play->control("img_pedestal").worldBox();
+        for (const char* card : {"btn_battle", "btn_extra", "btn_area", "btn_chaos"})
+            EXPECT_LE(play->control(card).worldBox().top(), pedestal.center().y) << card << " at " << window.height;
+    }
+}
+
+TEST_F(HubTest, EveryCounterShowsTheLargestAmountInFullAndInLegibleType) {
+    // The largest amount that is still written digit by digit, and the smallest type of the game.
+    constexpr double kLargestAmount = 99'999'999'999'999;
+    constexpr double kSmallestType = 19;
+    user().max_floor = 100;
+    game().addGold(kLargestAmount);
+    account().yb = kLargestAmount;
+
+    // The taps that open a screen, and its counters.
+    const std::pair<std::vector<const char*>, std::vector<const char*>> screens[] = {
+        {{}, {"txt_gold", "txt_yb"}},
+        {{"btn_equip"}, {"img_gold/lbl_gold"}},
+        {{"btn_forge"}, {"img_gold/lbl_gold"}},
+        {{"btn_qifu"}, {"img_gold/lbl_gold"}},
+        {{"btn_ware"}, {"img_gold/lbl_gold"}},
+        {{"btn_bag"}, {"img_gold/lbl_gold"}},
+        {{"img_hero"}, {"lbl_gold"}},
+        {{"img_head"}, {"lbl_gold", "lbl_balance"}},
+        {{"btn_shop"}, {"lbl_gold", "lbl_myyb"}},
+        {{"btn_chengji"}, {"lbl_gold", "lbl_myyb"}},
+        {{"btn_bank"}, {"lbl_myyb"}},
+        {{"btn_renwu"}, {"lbl_myyb"}},
+        {{"btn_ladder"}, {"lbl_myyb"}},
+        {{"btn_xiulian"}, {"lbl_balance"}},
+        {{"btn_archive"}, {"lbl_balance"}},
+        {{"btn_archive", "btn_lingdan"}, {"lbl_balance"}},
+        {{"btn_battle"}, {"lbl_yb"}},
+    };
+    const Rect screen = Rect({}, screenSize()).grown(1);
+    for (const auto& [taps, counters] : screens) {
+        play->hub();
+        for (const char* control : taps) play->tap(control);
+        const std::string where = taps.empty() ? "hub" : taps.back();
+        for (const char* counter : counters) {
+            const auto& label = dynamic_cast<const Label&>(play->control(counter));
+            const Rect text = label.worldBox();
+            const Rect pill = label.parent()->worldBox();
+            EXPECT_EQ(label.text(), "99,999,999,999,999") << where << " " << counter;
+            EXPECT_GE(label.shownFontSize(), kSmallestType) << where << " " << counter;
+            EXPECT_TRUE(pill.contains(text.origin()) && pill.contains({text.right(), text.top()}))
+                << where << " " << counter;
+            EXPECT_TRUE(screen.contains(pill.origin()) && screen.contains({pill.right(), pill.top()}))
+                << where << " " << counter;
+        }
+    }
 }
 
 TEST_F(HubTest, EveryGrantIsPaidOnceAndSavedWhateverComesBeforeIt) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/Label.h"
+#include "platform/scene/Sprite.h"
 
 namespace tovrane {
 
@@ -32,6 +33,9 @@ private:
 
     Label& showLabel_;
     Node& mainMenu_;
+    /// Behind the options, once there are any.
+    Sprite& card_;
+    std::vector<Sprite*> options_;
     std::vector<Label*> selectLabels_;
     int lastSelectedIndex_ = 1;
     std::function<void()> onRefresh_;

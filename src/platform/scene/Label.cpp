@@ -1,5 +1,7 @@
 #include "platform/scene/Label.h"
 
+#include <algorithm>
+
 #include "platform/render/Renderer.h"
 #include "platform/scene/Stage.h"
 
@@ -53,11 +55,19 @@ void Label::setMaxWidth(double width) {
     layOut();
 }
 
+void Label::setMinFontSize(double size) {
+    minFontSize_ = static_cast<float>(size);
+    layOut();
+}
+
 void Label::layOut() {
+    shownFontSize_ = style_.fontSize;
     if (font_) layout_ = layOutText(text_, *font_, style_);
     if (maxWidth_ > 0 && layout_.size.width > maxWidth_) {
         TextLayout::Style smaller = style_;
-        smaller.fontSize *= maxWidth_ / layout_.size.width;
+        smaller.fontSize =
+            std::max(std::min(minFontSize_, style_.fontSize), smaller.fontSize * maxWidth_ / layout_.size.width);
+        shownFontSize_ = smaller.fontSize;
         layout_ = layOutText(text_, *font_, smaller);
     }
     resizeBox({fixedSize_.width > 0 ? fixedSize_.width : layout_.size.width,

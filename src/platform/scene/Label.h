@@ -43,6 +43,11 @@ public:
     void setWrapWidth(double width) { setSize({width, fixedSize_.height}); }
     /// Shrinks a text that would be wider than this; 0 for no limit.
     void setMaxWidth(double width);
+    double maxWidth() const { return maxWidth_; }
+    /// Shrinking stops at this size, even if the text then stands wider than the maximum width.
+    void setMinFontSize(double size);
+    /// The size the text is drawn at, after any shrinking.
+    double shownFontSize() const { return shownFontSize_; }
 
 protected:
     std::shared_ptr<Node> cloneSelf() const override;
@@ -63,6 +68,8 @@ private:
     TextLayout layout_;
     Size fixedSize_;
     float maxWidth_ = 0;
+    float minFontSize_ = 0;
+    float shownFontSize_ = 0;
     VerticalAlign verticalAlign_ = VerticalAlign::Top;
     Color outlineColor_;
     float outlineWidth_ = 0;

@@ -77,6 +77,7 @@ void readLabel(LayoutElement& element, Label& label) {
         label.setVerticalAlign(*align);
     if (const auto height = element.number("lineHeight")) label.setLineHeight(*height);
     if (const auto width = element.number("maxWidth")) label.setMaxWidth(*width);
+    if (const auto size = element.number("minFontSize")) label.setMinFontSize(*size);
     label.setText(readText(element));
 }
 
@@ -142,6 +143,7 @@ std::shared_ptr<Node> makeList(LayoutElement& element) {
     list->setSpacing(element.number("spacing").value_or(0));
     list->setPadding(element.number("padding").value_or(0));
     list->setColumns(element.integer("columns").value_or(1));
+    list->setCentersItems(element.flag("centered").value_or(false));
     if (const auto cell = element.size("cell")) list->setCellSize(*cell);
     return list;
 }

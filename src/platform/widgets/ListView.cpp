@@ -53,6 +53,11 @@ void ListView::setCellSize(Size size) {
     requestArrange();
 }
 
+void ListView::setCentersItems(bool centers) {
+    centersItems_ = centers;
+    requestArrange();
+}
+
 void ListView::setColumns(int columns) {
     require(columns > 0, "A list needs at least one column");
     columns_ = columns;
@@ -108,7 +113,8 @@ float ListView::placeItems() {
         const Size cell = cellOf(*row.front());
         const float pitch = across(cell) + spacing_;
         const float depth = distance + along(cell) / 2 - offset_;
-        float side = (across(size()) - pitch * static_cast<float>(columns - 1)) / 2;
+        const std::size_t places = centersItems_ ? row.size() : columns;
+        float side = (across(size()) - pitch * static_cast<float>(places - 1)) / 2;
         for (const auto& item : row) {
             const Vec2 center =
                 axis_ == Axis::Vertical ? Vec2{side, size().height - depth} : Vec2{depth, size().height - side};
@@ -117,7 +123,12 @@ float ListView::placeItems() {
         }
         distance += along(cell) + (rest.empty() ? 0 : spacing_);
     }
-    return distance + padding_;
+    const float length = distance + padding_;
+    if (centersItems_ && length < along(size())) {
+        const float slack = (along(size()) - length) / 2;
+        for (const auto& item : children()) item->moveBy(axis_ == Axis::Vertical ? Vec2{0, -slack} : Vec2{slack, 0});
+    }
+    return length;
 }
 
 void ListView::arrange() {

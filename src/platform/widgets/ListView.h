@@ -12,7 +12,8 @@ enum class Axis { Vertical, Horizontal };
 /// A scrolling list or grid whose items are its children: `add<T>(...)` appends one, too.
 ///
 /// Each item is centred in its cell, so an item of size 0 has its origin at the cell's centre. A cell is as large as
-/// its item unless `setCellSize` says otherwise; rows are centred across the list.
+/// its item unless `setCellSize` says otherwise; rows are centred across the list, and a short last row keeps to the
+/// columns of the rows before it unless the list centres its items.
 class ListView : public Node {
 public:
     explicit ListView(Size size = {}, Axis axis = Axis::Vertical);
@@ -32,6 +33,8 @@ public:
     void setPadding(double padding);
     std::optional<Size> cellSize() const { return cellSize_; }
     void setCellSize(Size size);
+    /// Centres each row across the list, a short last row too, and all rows along it while they are shorter than it.
+    void setCentersItems(bool centers);
     /// Items to a row. A grid needs a cell size, or items of one size.
     void setColumns(int columns);
     int columns() const { return columns_; }
@@ -74,6 +77,7 @@ private:
     float padding_ = 0;
     std::optional<Size> cellSize_;
     int columns_ = 1;
+    bool centersItems_ = false;
     float offset_ = 0;
     float maxOffset_ = 0;
     float velocity_ = 0;  ///< Units a second.

@@ -87,14 +87,31 @@ void addVideoMark(Node& counter) {
     utility::addLoopingEffect(counter.find("video_mark"), "videoMarkAnim");
 }
 
+/// On a screen shorter than the design, the top bar and the cards close in on the hero from both sides. Shrinks the
+/// hero and its pedestal into the room left between them, towards the cards, so that the pedestal still stands on the
+/// tower's card as it does in the design.
+void fitStage(Node& stage, const Node& topBar, const Node& card) {
+    const float lacking = Stage::kReferenceHeight - screenSize().height;
+    if (lacking <= 0) return;
+    const float room = topBar.worldBox().y - card.worldBox().top();
+    const float scale = room / (room + lacking);
+    const float cardTop = stage.parent()->toLocal({0, card.worldBox().top()}).y;
+    const float designCardTop = cardTop - lacking / 2;
+    stage.setScale(scale);
+    stage.setPosition({stage.position().x, cardTop - designCardTop * scale});
+}
+
 }  // namespace
 
 MainScene::MainScene()
     : BaseScene("MainScene"),
       game_(mFileCache->getCache()),
       layout_(add<LayoutNode>("ccs/MainNode.csb")),
+      gold_(layout_.find<Label>("txt_gold")),
+      yb_(layout_.find<Label>("txt_yb")),
       clocktimer_(add<clocktimer>()) {
     layout_.centerOnScreen();
+    fitStage(find("node_stage"), find("img_top_bar"), find("btn_battle"));
     clocktimer_.setPosition(kClockPosition);
 
     find("gold").onTap(nativeShell::showRewardedVideo);
@@ -156,8 +173,8 @@ void MainScene::startEffects() {
 }
 
 void MainScene::onRefreshGold() {
-    layout_.setText("txt_gold", utility::totalNum(game_.user.gold));
-    layout_.setText("txt_yb", utility::totalNum(mSerData->data.yb));
+    gold_.show(game_.user.gold);
+    yb_.show(mSerData->data.yb);
 }
 
 void MainScene::onRefreshHead() {

@@ -5,6 +5,7 @@
 
 #include "core/BaseScene.h"
 #include "core/GamePanel.h"
+#include "core/widgets/Counter.h"
 #include "model/Trial.h"
 #include "screens/economy/LadderHost.h"
 
@@ -52,6 +53,8 @@ private:
 
     GameData& game_;
     LayoutNode& layout_;
+    Counter gold_;
+    Counter yb_;
     clocktimer& clocktimer_;
     WeakNode<GameLadder> gameladder_;
     WeakNode<> battleview_;

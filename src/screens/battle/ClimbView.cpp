@@ -109,7 +109,7 @@ void ClimbView::showKill(const KillRewards& rewards) {
         play(fill(chara_.exp_gauge, hero.get_exp()));
     }
     if (rewards.potion) tossPotion(*rewards.potion);
-    setText("lbl_gold", utility::totalNum(game().user.gold));
+    refreshCounters();
     if (rewards.killHeal) {
         playEffect("powerup05");
         play(together({chara_.flash(kHealColor, speed_rate_), chara_.healed(*rewards.killHeal, speed_rate_)}));

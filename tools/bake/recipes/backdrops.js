@@ -32,9 +32,9 @@ const login = () =>
     foreground: [cloud(270, 1020, 1.15, { flip: true }), cloud(420, 1042, 1.25), pine(0, 1070, 0.9)],
   });
 
+/** The moon and the crane are the hub's own sprites, which keep clear of its top bar on any screen. */
 const hub = () =>
   landscape("night", {
-    heavens: [moon(190, 212, 44, MOONLIGHT), crane(566, 190, 0.55)],
     midground: [
       group({ opacity: 0.6 }, risingFromMist(690, 770, pagoda(186, 770, 0.5))),
       mist(750, 130, NIGHT_HAZE, 0.8, 3),

@@ -3,7 +3,7 @@ import { cloud, glow } from "../draw/motifs.js";
 import { pagoda } from "../draw/pagoda.js";
 import { DIAGONAL, linear } from "../draw/paint.js";
 import { GOLD, GOLD_TRIM, MATERIALS } from "../draw/palette.js";
-import { peaks } from "../draw/scenery.js";
+import { crane, moon, peaks } from "../draw/scenery.js";
 import { emblem } from "../draw/silhouettes.js";
 import { SUBJECTS } from "../draw/subjects.js";
 import { box, captionStrip, cardPeaks, CLOUD_WEAVE, framedScene, greyed, medallion } from "../draw/surfaces.js";
@@ -107,6 +107,8 @@ export default () => [
   Object.entries(AREA_CARDS).map(([name, card]) => lockable(name, 146, 156, areaCard(card))),
   part("battle", 310, 200, towerCard()),
   part("head_ring", 128, 128, medallion(56)),
+  part("moon", 180, 180, moon(0, 0, 44, "#fff2cc")),
+  part("crane", 120, 80, crane(0, 0, 0.55)),
   shapedBar("top_bar", 136, "M0,134H440Q450,122 470,122H750", 0, ["#0a142c", "#14284a"]),
   shapedBar("dock", 270, "M0,10H300Q330,10 345,2H405Q420,10 450,10H750", 270, ["#16304e", "#080e20"]),
 ];

@@ -119,7 +119,15 @@ const cells = () => [
     ),
     line(notched(83, 83, 7), "#fff", 1, 0.35),
   ),
-  part("option", 48, 40, path(notched(46, 38, 4), linear(["#5aa0e0", "#2c5898"]), stroke("#ffe9b0", 2))),
+  // The game tints the ground of an option darker and leaves its edge as it is.
+  part(
+    "option",
+    48,
+    40,
+    path(notched(46, 38, 4), linear(["#78b0ff", "#3c64b0 .55", "#1e3668"])),
+    path(notched(46, 38, 4), linear(["#fff 0 .3", "#fff .5 0"])),
+  ),
+  part("option_edge", 48, 40, line(notched(46, 38, 4), GOLD_TRIM, 1.8), line(notched(40, 32, 3), PALE_GOLD, 1, 0.35)),
   part(
     "cell_empty",
     95,
