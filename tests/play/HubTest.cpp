@@ -62,6 +62,24 @@ TEST_F(HubTest, OnEveryScreenTheBarsLeaveTheMoonAndTheHerosPedestalInView) {
     }
 }
 
+TEST_F(HubTest, TheCountersStandSideBySideAsDrawnUntilAnAmountOutgrowsItsPill) {
+    const struct {
+        double gold, yb;
+        bool isSideBySide;
+    } cases[] = {{12'345, 120, true}, {99'999'999'999'999, 120, false}, {0, 99'999'999'999'999, false}};
+    for (const auto& [gold, yb, isSideBySide] : cases) {
+        play->set("user.gold", gold);
+        account().yb = yb;
+        play->hub();
+        const Rect goldPill = play->control("gold").worldBox();
+        const Rect ybPill = play->control("yb").worldBox();
+        const Rect name = play->control("txt_name").worldBox();
+        EXPECT_EQ(goldPill.y == ybPill.y, isSideBySide) << gold << " " << yb;
+        EXPECT_TRUE(goldPill.intersection(ybPill).empty()) << gold << " " << yb;
+        EXPECT_LT(name.right(), std::min(goldPill.x, ybPill.x)) << gold << " " << yb;
+    }
+}
+
 TEST_F(HubTest, EveryCounterShowsTheLargestAmountInFullAndInLegibleType) {
     // The largest amount that is still written digit by digit, and the smallest type of the game.
     constexpr double kLargestAmount = 99'999'999'999'999;

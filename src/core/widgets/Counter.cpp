@@ -28,4 +28,8 @@ void Counter::show(double amount) const {
     pill_.setSize({width_ + lacking, pill_.size().height});
 }
 
+bool Counter::hasGrown() const {
+    return pill_.size().width > width_;
+}
+
 }  // namespace tovrane

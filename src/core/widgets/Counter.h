@@ -15,6 +15,10 @@ public:
     /// With thousands separators.
     void show(double amount) const;
 
+    Node& pill() const { return pill_; }
+    /// Whether the amount shown needed more than the pill as drawn.
+    bool hasGrown() const;
+
 private:
     Label& label_;
     Node& pill_;

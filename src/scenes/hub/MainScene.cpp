@@ -101,6 +101,18 @@ void fitStage(Node& stage, const Node& topBar, const Node& card) {
     stage.setPosition({stage.position().x, cardTop - designCardTop * scale});
 }
 
+/// Side by side as drawn while both amounts fit their pills; else one above the other at the right, where the largest
+/// amounts keep clear of the name.
+void arrangeCounters(const Counter& gold, const Counter& yb, Vec2 goldAt, Vec2 ybAt) {
+    constexpr float kRise = 14;
+    constexpr float kDrop = 36;
+    // Keeps the video mark at the end of the coins on the screen.
+    constexpr float kInset = 7;
+    const bool isSideBySide = !gold.hasGrown() && !yb.hasGrown();
+    gold.pill().setPosition(isSideBySide ? goldAt : Vec2{ybAt.x - kInset, ybAt.y + kRise});
+    yb.pill().setPosition(isSideBySide ? ybAt : Vec2{ybAt.x - kInset, ybAt.y - kDrop});
+}
+
 }  // namespace
 
 MainScene::MainScene()
@@ -109,6 +121,8 @@ MainScene::MainScene()
       layout_(add<LayoutNode>("ccs/MainNode.csb")),
       gold_(layout_.find<Label>("txt_gold")),
       yb_(layout_.find<Label>("txt_yb")),
+      goldAt_(gold_.pill().position()),
+      ybAt_(yb_.pill().position()),
       clocktimer_(add<clocktimer>()) {
     layout_.centerOnScreen();
     fitStage(find("node_stage"), find("img_top_bar"), find("btn_battle"));
@@ -175,6 +189,7 @@ void MainScene::startEffects() {
 void MainScene::onRefreshGold() {
     gold_.show(game_.user.gold);
     yb_.show(mSerData->data.yb);
+    arrangeCounters(gold_, yb_, goldAt_, ybAt_);
 }
 
 void MainScene::onRefreshHead() {

@@ -55,6 +55,9 @@ private:
     LayoutNode& layout_;
     Counter gold_;
     Counter yb_;
+    /// Where the layout drew the counters, side by side.
+    Vec2 goldAt_;
+    Vec2 ybAt_;
     clocktimer& clocktimer_;
     WeakNode<GameLadder> gameladder_;
     WeakNode<> battleview_;
