@@ -60,9 +60,19 @@ TEST_F(AcupointTest, ARefreshAfterMidnightIsBookedAsTheServiceCharged) {
 }
 
 TEST_F(AcupointTest, AFailedPurchaseLeavesItsFightForTheNextPurchaseOfEitherButton) {
+    // A purchase that fails with an error is repeated while its overlay lasts, so every repeat must fail too.
+    bool isFailing = false;
+    std::function<void(HttpResponse&)> failEveryTime = [&](HttpResponse& response) {
+        if (!isFailing) return;
+        response.status = 500;
+        network->rewriteResponse("buyXueWei", failEveryTime);
+    };
     const std::function<void()> failures[] = {
         [this] { network->drop("buyXueWei"); },
-        [this] { network->rewriteResponse("buyXueWei", [](HttpResponse& response) { response.status = 500; }); },
+        [&] {
+            isFailing = true;
+            network->rewriteResponse("buyXueWei", failEveryTime);
+        },
         [this] { network->rewrite("buyXueWei", [](Json& reply) { reply["ret"] = 0; }); },
     };
     std::size_t fights = 0;
@@ -76,6 +86,7 @@ TEST_F(AcupointTest, AFailedPurchaseLeavesItsFightForTheNextPurchaseOfEitherButt
         fail();
         confirm("item2/btn_battle", "今日挑战次数已用完,是否\n花费30元宝继续挑战？");
         play->wait(11);
+        isFailing = false;
         EXPECT_EQ(network->sent("fightXueWei").size(), fights);
 
         // Refused, so that no battle opens over the screen.
