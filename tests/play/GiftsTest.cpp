@@ -142,6 +142,17 @@ TEST_F(GiftsTest, WhicheverDaysAwardIsShownTheButtonClaimsTodaysAndSaysSo) {
         play->tap(fmt::format("img_item{}", day));
         EXPECT_EQ(play->text("lbl_day"), fmt::format("第{}天奖励", day));
         EXPECT_THAT(play->text("btn_lingqu"), HasSubstr("今日")) << day;
+
+        // However many prizes the day has, they stand in the middle of their well.
+        float left = 0;
+        float right = 0;
+        for (const char* slot : {"item1", "item2", "item3"}) {
+            if (!play->visible(slot)) continue;
+            const Rect award = play->control(slot).worldBox();
+            left = left == 0 ? award.x : std::min(left, award.x);
+            right = std::max(right, award.right());
+        }
+        EXPECT_NEAR((left + right) / 2, play->control("node_award").worldBox().center().x, 1) << day;
     }
     EXPECT_THAT(tap("btn_lingqu"), ElementsAre("获得金币 888"));
 }

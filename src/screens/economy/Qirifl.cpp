@@ -16,6 +16,9 @@ namespace tovrane {
 namespace {
 
 constexpr std::array kEquipmentSlots{"item2", "item3"};
+constexpr std::array kAwardSlots{"item1", "item2", "item3"};
+/// From one prize's middle to the next.
+constexpr float kAwardPitch = 190;
 
 void onRequestFinished(GameData& game, const Reply& reply) {
     const auto gift = grantSignInGift(game, mSerData->data, context().tables, reply.data().integer("val"));
@@ -34,6 +37,16 @@ void showEquipment(Node& slot, const EquipRow& row) {
 }
 
 }  // namespace
+
+/// The prizes shown stand side by side in the middle of their well, however few they are.
+void Qirifl::centreAwards() {
+    std::vector<Node*> shown;
+    for (const char* slot : kAwardSlots) {
+        if (Node& award = find(slot); award.visible()) shown.push_back(&award);
+    }
+    const float first = -kAwardPitch * static_cast<float>(std::ssize(shown) - 1) / 2;
+    for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setX(first + kAwardPitch * static_cast<float>(i));
+}
 
 Qirifl::Qirifl() : GiftCalendar("ccs/qiriNode.csb") {
     onClick("btn_lingqu", [this] { requestGetQiriGift(); });
@@ -64,6 +77,7 @@ void Qirifl::refreshAward(int day) {
     const std::vector<int> ids = row->equipIds();
     for (std::size_t i = 0; i < std::min(ids.size(), kEquipmentSlots.size()); ++i)
         showEquipment(find(kEquipmentSlots[i]), tables.equip.at(ids[i]));
+    centreAwards();
 }
 
 void Qirifl::requestGetQiriGift() {

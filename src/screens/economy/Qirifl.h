@@ -12,6 +12,7 @@ public:
 private:
     void onRefresh() override;
     void refreshAward(int day);
+    void centreAwards();
     void requestGetQiriGift();
 };
 
