@@ -25,15 +25,19 @@ GrantReceipt collectGrants(GameData& game, ServerRecord& account, const TempData
                            const std::vector<Grant>& grants) {
     GrantReceipt receipt;
     for (const Grant& grant : grants) {
+        if (grant.number != 0 && grant.number <= game.last_grant_paid) continue;
+        game.last_grant_paid = std::max(game.last_grant_paid, grant.number);
+        // Premium currency sent again was added to the balance when first sent.
+        const double yb = grant.isAgain ? 0 : grant.yb;
         ItemList items;
         if (grant.productId == Grant::Kind::Equipment) {
             items = equipmentOf(tables, grant);
             game.user.items.insert(game.user.items.end(), items.begin(), items.end());
         } else if (grant.productId == Grant::Kind::LadderReward) {
-            if (grant.yb > 0) account.yb += grant.yb;
+            if (yb > 0) account.yb += yb;
             if (grant.gp > 0) game.addGold(grant.gp);
         } else {
-            if (grant.productId == Grant::Kind::Yb) account.yb += grant.yb;
+            if (grant.productId == Grant::Kind::Yb) account.yb += yb;
             receipt.coins += grant.gp;
         }
         receipt.lines.push_back({grant, std::move(items)});

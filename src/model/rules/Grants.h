@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "model/items/EquipItem.h"
@@ -19,6 +20,11 @@ struct Grant {
     double gp = 0;
     /// Premium currency; for equipment, the number of pieces.
     double yb = 0;
+    /// Counted for each player by the service, which sends a grant until a save holds it; 0 from a service that sends
+    /// each grant only once.
+    std::int64_t number = 0;
+    /// Sent before, so that its premium currency is already in the balance of any login since.
+    bool isAgain = false;
 };
 
 struct GrantReceipt {
@@ -32,7 +38,8 @@ struct GrantReceipt {
     double coins = 0;
 };
 
-/// Pays every grant once. Equipment is added whatever room there is.
+/// Pays each grant that the game does not hold yet, and marks the last one paid, to be saved with what it paid.
+/// Equipment is added whatever room there is.
 GrantReceipt collectGrants(GameData& game, ServerRecord& account, const TempData& tables,
                            const std::vector<Grant>& grants);
 
