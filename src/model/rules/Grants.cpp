@@ -1,6 +1,7 @@
 #include "model/rules/Grants.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "model/player/GameData.h"
@@ -24,8 +25,12 @@ ItemList equipmentOf(const TempData& tables, const Grant& grant) {
 GrantReceipt collectGrants(GameData& game, ServerRecord& account, const TempData& tables,
                            const std::vector<Grant>& grants) {
     GrantReceipt receipt;
+    // What the save held when the reply came: the service may list a grant sent again after a newer one, so the
+    // mark only rises once every grant of the reply has been judged against this.
+    const std::int64_t saved = game.last_grant_paid;
+    std::set<std::int64_t> paid;
     for (const Grant& grant : grants) {
-        if (grant.number != 0 && grant.number <= game.last_grant_paid) continue;
+        if (grant.number != 0 && (grant.number <= saved || !paid.insert(grant.number).second)) continue;
         game.last_grant_paid = std::max(game.last_grant_paid, grant.number);
         // Premium currency sent again was added to the balance when first sent.
         const double yb = grant.isAgain ? 0 : grant.yb;

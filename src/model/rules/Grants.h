@@ -38,8 +38,9 @@ struct GrantReceipt {
     double coins = 0;
 };
 
-/// Pays each grant that the game does not hold yet, and marks the last one paid, to be saved with what it paid.
-/// Equipment is added whatever room there is.
+/// Pays each grant that the game does not hold yet: one numbered above the mark saved before this reply, in whatever
+/// order the reply lists them, each number once, or one without a number. Raises the mark to the highest number paid,
+/// to be saved with what it paid. Equipment is added whatever room there is.
 GrantReceipt collectGrants(GameData& game, ServerRecord& account, const TempData& tables,
                            const std::vector<Grant>& grants);
 
