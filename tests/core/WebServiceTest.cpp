@@ -56,6 +56,25 @@ TEST_F(WebServiceTest, OnlyAGoodReplyIsASuccessAndOnlyAnAnswerLiftsTheOverlay) {
     EXPECT_EQ(successes, 1);
 }
 
+TEST_F(WebServiceTest, ARequestThatSpendsIsAskedAgainOnlyWhenItsAnswerWasLostOrTheServiceFailed) {
+    const std::pair<HttpResponse, bool> askedAgainAfter[] = {
+        {{.transportError = "refused"}, true},
+        {{.status = 500}, true},
+        {{.status = 503}, true},
+        {{.status = 400}, false},
+        {{.status = 403}, false},
+        {{.status = 404}, false},
+    };
+    for (const auto& [first, isAskedAgain] : askedAgainAfter) {
+        SCOPED_TRACE(first.status);
+        const std::size_t before = network->sent("getBankAward").size();
+        network->rewriteResponse("getBankAward", [&](HttpResponse& response) { response = first; });
+        web().get("getBankAward", {web().deviceTime()}, [](const Reply&) {});
+        play->wait(11);
+        EXPECT_EQ(network->sent("getBankAward").size() - before, isAskedAgain ? 2U : 1U);
+    }
+}
+
 TEST_F(WebServiceTest, TheOverlayTakesTouchesForTenSecondsAndALateReplyStillCounts) {
     network->hold("getBankInfo");
     askForTheBank();

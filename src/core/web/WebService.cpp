@@ -100,7 +100,9 @@ void transmit(const std::shared_ptr<Exchange>& exchange) {
                 logging::warn("{}: {}", exchange->action, *response.transportError);
             else
                 logging::warn("{}: status {}", exchange->action, response.status);
-            if (!exchange->mayRepeat) return;
+            // Only a lost answer or a fault of the service's may be mended by asking again; a refusal stays one.
+            const bool mayMend = response.transportError || response.status >= 500;
+            if (!exchange->mayRepeat || !mayMend) return;
             const double pause = std::exchange(exchange->nextPause, exchange->nextPause * 2);
             return mSchedule->afterDetached(pause, [exchange] {
                 if (exchange->mayRepeat) transmit(exchange);
