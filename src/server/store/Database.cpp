@@ -24,6 +24,7 @@ std::optional<bool> wasCommitted(const std::string& location, const std::string&
     const Deadline giveUp = patienceFromNow();
     try {
         Connection connection(location, giveUp);
+        connection.setDeadline(giveUp);
         for (;;) {
             const auto status =
                 connection.value<std::string>("SELECT COALESCE(pg_xact_status(CAST(? AS xid8)), '')", id).value();
