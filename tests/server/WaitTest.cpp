@@ -6,8 +6,8 @@
 #include <sys/socket.h>
 
 #include "base/Failure.h"
-#include <gtest/gtest.h>
-
+#include "server/ServiceFixture.h"
+#include "server/store/Database.h"
 #include "server/store/Watchdog.h"
 
 namespace tovrane::server {
@@ -74,6 +74,37 @@ TEST(Watchdog, CutsNoOtherSocketThatTookTheWatchedNumber) {
     EXPECT_TRUE(carries(other.ends[1], number));
     watch.end();
     EXPECT_TRUE(carries(number, other.ends[1]));
+}
+
+TEST_ON_EACH_DATABASE(TimeLeft);
+
+TEST_P(TimeLeft, OnlyATransactionWithTheLeastTimeLeftBeginsAndTheOthersTouchNoConnection) {
+    Database store(database);
+    // The server's session of the connection in the pool.
+    const auto pooledSession = [&] {
+        Transaction transaction(store, Access::Read);
+        return GetParam() == Dialect::Postgres ? transaction.value<std::int64_t>("SELECT pg_backend_pid()").value() : 0;
+    };
+    const std::int64_t session = pooledSession();
+    struct Case {
+        std::chrono::milliseconds left;
+        bool begins;
+    };
+    for (const auto& [left, begins] : {Case{-1s, false}, Case{0s, false}, Case{kLeastTimeToBegin - 100ms, false},
+                                       Case{kLeastTimeToBegin + 200ms, true}}) {
+        SCOPED_TRACE(left.count());
+        {
+            const DeadlineScope scope(steady_clock::now() + left);
+            if (begins) {
+                Transaction transaction(store, Access::Write);
+                transaction.execute("CREATE TABLE IF NOT EXISTS begun (id INTEGER)");
+                transaction.commit();
+            } else {
+                EXPECT_THROW(Transaction(store, Access::Write), DatabaseError);
+            }
+        }
+        EXPECT_EQ(pooledSession(), session);
+    }
 }
 
 }  // namespace

@@ -96,12 +96,13 @@ __attribute__((no_sanitize("vptr"))) PGconn* sessionOf(soci::session& session) {
 
 PGconn* openPostgres(soci::session& session, const std::string& url, Deadline deadline) {
     // libpq counts whole seconds here, and no fewer than two.
-    const auto left = std::chrono::floor<std::chrono::seconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() < 2) throw DatabaseError("Too little time was left to connect to the database");
+    static_assert(kLeastTimeToBegin >= std::chrono::seconds(2));
+    const auto left = deadline - std::chrono::steady_clock::now();
+    if (left < kLeastTimeToBegin) throw DatabaseError("Too little time was left to connect to the database");
     const auto milliseconds = std::chrono::milliseconds(kDatabasePatience).count();
     const std::string withLimits =
         fmt::format("{}{}connect_timeout={}&tcp_user_timeout={}", url, url.find('?') == std::string::npos ? '?' : '&',
-                    left.count(), milliseconds);
+                    std::chrono::floor<std::chrono::seconds>(left).count(), milliseconds);
     // The library's own complaint about a URL would quote it, password and all.
     const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> parsed(
         PQconninfoParse(withLimits.c_str(), nullptr), PQconninfoFree);
