@@ -56,8 +56,8 @@ TEST(Watchdog, CutsNoOtherSocketThatTookTheWatchedNumber) {
     SocketPair watched;
     const int number = watched.ends[0];
     Watchdog::Watch watch(number, steady_clock::now() + 300ms);
-    // Its owner closes its descriptor during the wait, as libpq does when the server goes, and another socket takes
-    // the number.
+    // Before the deadline, its owner closes its descriptor, as libpq does when the server goes, and another socket
+    // takes the number.
     close(watched.ends[0]);
     watched.ends[0] = -1;
     SocketPair other;
