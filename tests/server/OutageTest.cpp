@@ -52,6 +52,20 @@ TEST_P(ThroughAProxy, ASpendWhoseCommitLostItsAnswerIsAnsweredAsItEnded) {
     }
 }
 
+TEST_P(ThroughAProxy, TheLookupOfALostCommitEndsWithinItsOwnFiveSeconds) {
+    Client player = newPlayer(100);
+    proxy->breakNextCommit(Fault::DropCommitAnswer);
+    // The lookup's session takes 3 of its 5 s to connect, and then its question is never answered.
+    proxy->slowNextSession(std::chrono::seconds(3), "pg_xact_status");
+    const auto sent = steady_clock::now();
+    const Response response = player.send("costyb&cost=30");
+    const double answeredAfter = secondsSince(sent);
+    EXPECT_EQ(response.status, 503) << response.body;
+    // Were the question given 5 s of its own, the answer would take 8 s at least.
+    EXPECT_LT(answeredAfter, 7);
+    EXPECT_EQ(balanceOf(player), 70);
+}
+
 /// Each one's send, on a thread of its own; the status of each answer.
 std::vector<std::future<long>> spendAtOnce(std::vector<Client>& players) {
     std::vector<std::future<long>> spends;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
@@ -18,7 +19,8 @@ namespace tovrane::server {
 namespace {
 
 /// How often a blocked thread looks whether the proxy is going.
-constexpr int kPollMilliseconds = 50;
+constexpr std::chrono::milliseconds kPoll{50};
+constexpr int kPollMilliseconds = kPoll.count();
 
 std::string parameterOf(const std::string& url, const std::string& name) {
     const std::size_t start = url.find(name + "=");
@@ -115,13 +117,26 @@ void PostgresProxy::accept() {
         if (poll(&waiting, 1, kPollMilliseconds) <= 0) continue;
         const int client = ::accept(listener_.get(), nullptr, nullptr);
         if (client < 0) continue;
+        Slowness slowness;
+        {
+            const std::scoped_lock lock(slownessMutex_);
+            slowness = std::exchange(nextSlowness_, {});
+        }
         const std::scoped_lock lock(relaysMutex_);
-        relays_.emplace_back([this, client] { relay(client); });
+        relays_.emplace_back([this, client, slowness = std::move(slowness)] { relay(client, slowness); });
     }
 }
 
-void PostgresProxy::relay(int clientSocket) {
+void PostgresProxy::slowNextSession(std::chrono::milliseconds connecting, std::string stallingAt) {
+    const std::scoped_lock lock(slownessMutex_);
+    nextSlowness_ = {connecting, std::move(stallingAt)};
+}
+
+void PostgresProxy::relay(int clientSocket, const Slowness& slowness) {
     const FileDescriptor client(clientSocket);
+    for (auto wait = slowness.connecting; wait.count() > 0 && !stopping_; wait -= kPoll) {
+        std::this_thread::sleep_for(std::min(wait, kPoll));
+    }
     const FileDescriptor server(socket(AF_UNIX, SOCK_STREAM, 0));
     sockaddr_un address{.sun_family = AF_UNIX};
     std::strncpy(address.sun_path, socketPath_.c_str(), sizeof address.sun_path - 1);
@@ -132,6 +147,7 @@ void PostgresProxy::relay(int clientSocket) {
     std::map<std::string, std::string> statements;
     std::map<std::string, std::string> portals;
     bool isDroppingAnswer = false;
+    bool isStalled = false;
     std::array<char, 65536> bytes{};
     while (!stopping_) {
         std::array<pollfd, 2> waiting{{{.fd = client.get(), .events = POLLIN}, {.fd = server.get(), .events = POLLIN}}};
@@ -146,17 +162,22 @@ void PostgresProxy::relay(int clientSocket) {
                 const auto& [type, body] = *message;
                 std::size_t offset = 0;
                 bool commits = false;
+                std::string text;
                 if (type == 'Q') {
-                    commits = isCommit(textAt(body, offset));
+                    text = textAt(body, offset);
+                    commits = isCommit(text);
                 } else if (type == 'P') {
                     std::string name = textAt(body, offset);
-                    statements[name] = textAt(body, offset);
+                    text = statements[name] = textAt(body, offset);
                 } else if (type == 'B') {
                     std::string portal = textAt(body, offset);
                     portals[portal] = textAt(body, offset);
                 } else if (type == 'E') {
                     commits = isCommit(statements[portals[textAt(body, offset)]]);
                 }
+                const std::string& stallingAt = slowness.stallingAt;
+                isStalled = isStalled || (!stallingAt.empty() && text.find(stallingAt) != std::string::npos);
+                if (isStalled) continue;
                 if (commits) {
                     Fault fault = fault_.exchange(Fault::None);
                     if (fault == Fault::CutBeforeCommit) return;

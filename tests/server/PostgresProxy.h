@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <list>
 #include <mutex>
@@ -34,9 +35,19 @@ public:
     /// Whether the fault asked for has been applied.
     bool hasBroken() const { return fault_ == Fault::None; }
 
+    /// The next session to open reaches the server only after `connecting`, and from its first statement that
+    /// contains `stallingAt` on, nothing it sends is passed on.
+    void slowNextSession(std::chrono::milliseconds connecting, std::string stallingAt);
+
 private:
+    struct Slowness {
+        std::chrono::milliseconds connecting{0};
+        /// Empty for none.
+        std::string stallingAt;
+    };
+
     void accept();
-    void relay(int client);
+    void relay(int client, const Slowness& slowness);
 
     std::string socketPath_;
     std::string user_;
@@ -44,6 +55,8 @@ private:
     std::uint16_t port_ = 0;
     std::atomic<Fault> fault_ = Fault::None;
     std::atomic<bool> stopping_ = false;
+    std::mutex slownessMutex_;
+    Slowness nextSlowness_;
     std::mutex relaysMutex_;
     std::list<std::jthread> relays_;
     std::jthread acceptor_;

@@ -1,93 +1,26 @@
 #include "server/store/Connection.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <functional>
-#include <list>
 #include <map>
-#include <mutex>
-#include <thread>
 
 #include <fmt/core.h>
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
-#include <sys/socket.h>
+
+#include "server/store/Watchdog.h"
 
 namespace tovrane::server {
 namespace {
 
-/// Cuts the socket of a session that has waited past its deadline, so that the call blocked on it fails at once. A
-/// stopped server's kernel still acknowledges everything, so no timeout of the socket's own would ever fire.
-class Watchdog {
-public:
-    struct Watch {
-        int socket;
-        Deadline deadline;
-        bool isCut = false;
-    };
-
-    /// Lives as long as the process, so that no session outlives it.
-    static Watchdog& instance() {
-        static auto* const watchdog = new Watchdog;
-        return *watchdog;
-    }
-
-    void watch(Watch& watch) {
-        const std::scoped_lock lock(mutex_);
-        watches_.push_back(&watch);
-        if (watch.deadline < wakeAt_) woken_.notify_one();
-    }
-
-    /// Whether the socket was cut.
-    bool unwatch(Watch& watch) {
-        const std::scoped_lock lock(mutex_);
-        watches_.remove(&watch);
-        return watch.isCut;
-    }
-
-private:
-    Watchdog() {
-        std::thread([this] { guard(); }).detach();
-    }
-
-    void guard() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            const Deadline now = std::chrono::steady_clock::now();
-            wakeAt_ = Deadline::max();
-            for (Watch* watch : watches_) {
-                if (watch->isCut) continue;
-                if (watch->deadline <= now) {
-                    // The socket stays open until it is unwatched, so the number cannot name another file yet.
-                    shutdown(watch->socket, SHUT_RDWR);
-                    watch->isCut = true;
-                } else {
-                    wakeAt_ = std::min(wakeAt_, watch->deadline);
-                }
-            }
-            // A watch that ended early leaves its deadline here; waking at it costs one idle round.
-            if (wakeAt_ == Deadline::max()) {
-                woken_.wait(lock);
-            } else {
-                woken_.wait_until(lock, wakeAt_);
-            }
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable woken_;
-    std::list<Watch*> watches_;
-    Deadline wakeAt_ = Deadline::max();
-};
-
 /// Bounds what `wait` spends on the session's socket: past `deadline` it fails with `DatabaseError`.
 void withDeadline(PGconn* session, Deadline deadline, const std::function<void()>& wait) {
-    if (!session) return wait();
-    Watchdog::Watch watch{.socket = PQsocket(session), .deadline = deadline};
-    Watchdog::instance().watch(watch);
+    // Without a socket, libpq fails at once.
+    if (!session || PQsocket(session) < 0) return wait();
+    Watchdog::Watch watch(PQsocket(session), deadline);
     const auto throwIfCut = [&] {
-        if (Watchdog::instance().unwatch(watch)) throw DatabaseError("The database did not answer in time");
+        if (watch.end()) throw DatabaseError("The database did not answer in time");
     };
     try {
         wait();
@@ -163,12 +96,13 @@ __attribute__((no_sanitize("vptr"))) PGconn* sessionOf(soci::session& session) {
 
 PGconn* openPostgres(soci::session& session, const std::string& url, Deadline deadline) {
     // libpq counts whole seconds here, and no fewer than two.
-    const auto left = std::chrono::floor<std::chrono::seconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() < 2) throw DatabaseError("Too little time was left to connect to the database");
+    static_assert(kLeastTimeToBegin >= std::chrono::seconds(2));
+    const auto left = deadline - std::chrono::steady_clock::now();
+    if (left < kLeastTimeToBegin) throw DatabaseError("Too little time was left to connect to the database");
     const auto milliseconds = std::chrono::milliseconds(kDatabasePatience).count();
     const std::string withLimits =
         fmt::format("{}{}connect_timeout={}&tcp_user_timeout={}", url, url.find('?') == std::string::npos ? '?' : '&',
-                    left.count(), milliseconds);
+                    std::chrono::floor<std::chrono::seconds>(left).count(), milliseconds);
     // The library's own complaint about a URL would quote it, password and all.
     const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> parsed(
         PQconninfoParse(withLimits.c_str(), nullptr), PQconninfoFree);

@@ -12,6 +12,10 @@ namespace tovrane::server {
 /// How long anything waits for a lock, a statement or a connection before it fails.
 inline constexpr std::chrono::seconds kDatabasePatience{5};
 
+/// The least of its time that a request must have left to begin a transaction or to connect. A healthy database's
+/// short transactions never use it up, so a transaction that begins is cut only when the database itself is slow.
+inline constexpr std::chrono::seconds kLeastTimeToBegin{2};
+
 using Deadline = std::chrono::steady_clock::time_point;
 
 inline Deadline patienceFromNow() {

@@ -24,6 +24,7 @@ std::optional<bool> wasCommitted(const std::string& location, const std::string&
     const Deadline giveUp = patienceFromNow();
     try {
         Connection connection(location, giveUp);
+        connection.setDeadline(giveUp);
         for (;;) {
             const auto status =
                 connection.value<std::string>("SELECT COALESCE(pg_xact_status(CAST(? AS xid8)), '')", id).value();
@@ -69,6 +70,11 @@ void Database::keepIdle(std::unique_ptr<Connection> connection) {
 
 Transaction::Transaction(Database& database, Access access)
     : database_(database), deadline_(std::min(patienceFromNow(), scopedDeadline.value_or(Deadline::max()))) {
+    // A request that waited for a thread until little of its time was left would take a healthy connection only for
+    // the watchdog to cut it. Refused now, it leaves the connections and the writer's turn to those that can use them.
+    if (deadline_ - steady_clock::now() < kLeastTimeToBegin) {
+        throw DatabaseError("Too little of the request's time was left to begin a transaction");
+    }
     const bool isSqliteWrite = access == Access::Write && dialectOf(database.location_) == Dialect::Sqlite;
     if (isSqliteWrite) {
         writer_ = std::unique_lock(database.sqliteWriter_, deadline_);

@@ -51,6 +51,7 @@ private:
 /// statement and the commit, all end by one deadline: `kDatabasePatience` after it began, at the latest.
 class Transaction final : public Sql {
 public:
+    /// Throws `DatabaseError` at once, touching nothing, when less than `kLeastTimeToBegin` is left of the deadline.
     Transaction(Database& database, Access access);
     ~Transaction();
 

@@ -1,0 +1,111 @@
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+
+#include "base/Failure.h"
+#include "server/ServiceFixture.h"
+#include "server/store/Database.h"
+#include "server/store/Watchdog.h"
+
+namespace tovrane::server {
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::steady_clock;
+
+/// A connected pair of sockets, either of whose ends the test may close early.
+struct SocketPair {
+    SocketPair() { require(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0, "no socket pair"); }
+    ~SocketPair() {
+        for (const int end : ends) {
+            if (end >= 0) close(end);
+        }
+    }
+    SocketPair(const SocketPair&) = delete;
+    SocketPair& operator=(const SocketPair&) = delete;
+
+    int ends[2] = {-1, -1};
+};
+
+/// Whether a byte sent from `one` reaches `other`.
+bool carries(int one, int other) {
+    char byte = 0;
+    return send(one, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1 && recv(other, &byte, 1, MSG_DONTWAIT) == 1;
+}
+
+void awaitCut(const Watchdog::Watch& watch) {
+    const auto giveUp = steady_clock::now() + 60s;
+    while (!watch.isCut() && steady_clock::now() < giveUp) std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(watch.isCut());
+}
+
+TEST(Watchdog, ACutWatchedSocketFailsForItsOwner) {
+    SocketPair pair;
+    Watchdog::Watch watch(pair.ends[0], steady_clock::now());
+    awaitCut(watch);
+    char byte = 0;
+    EXPECT_EQ(recv(pair.ends[0], &byte, 1, MSG_DONTWAIT), 0);
+    EXPECT_FALSE(carries(pair.ends[0], pair.ends[1]));
+    EXPECT_TRUE(watch.end());
+}
+
+TEST(Watchdog, CutsNoOtherSocketThatTookTheWatchedNumber) {
+    SocketPair watched;
+    const int number = watched.ends[0];
+    Watchdog::Watch watch(number, steady_clock::now() + 300ms);
+    // Before the deadline, its owner closes its descriptor, as libpq does when the server goes, and another socket
+    // takes the number.
+    close(watched.ends[0]);
+    watched.ends[0] = -1;
+    SocketPair other;
+    // A new socket takes the lowest free number; should a lower one be free, it moves.
+    if (other.ends[0] != number) {
+        ASSERT_EQ(dup3(other.ends[0], number, O_CLOEXEC), number);
+        close(std::exchange(other.ends[0], number));
+    }
+
+    awaitCut(watch);
+    char byte = 0;
+    EXPECT_EQ(recv(watched.ends[1], &byte, 1, MSG_DONTWAIT), 0) << "the watched socket was not cut";
+    EXPECT_TRUE(carries(number, other.ends[1]));
+    EXPECT_TRUE(carries(other.ends[1], number));
+    watch.end();
+    EXPECT_TRUE(carries(number, other.ends[1]));
+}
+
+TEST_ON_EACH_DATABASE(TimeLeft);
+
+TEST_P(TimeLeft, OnlyATransactionWithTheLeastTimeLeftBeginsAndTheOthersTouchNoConnection) {
+    Database store(database);
+    // The server's session of the connection in the pool.
+    const auto pooledSession = [&] {
+        Transaction transaction(store, Access::Read);
+        return GetParam() == Dialect::Postgres ? transaction.value<std::int64_t>("SELECT pg_backend_pid()").value() : 0;
+    };
+    const std::int64_t session = pooledSession();
+    struct Case {
+        std::chrono::milliseconds left;
+        bool begins;
+    };
+    for (const auto& [left, begins] : {Case{-1s, false}, Case{0s, false}, Case{kLeastTimeToBegin - 100ms, false},
+                                       Case{kLeastTimeToBegin + 200ms, true}}) {
+        SCOPED_TRACE(left.count());
+        {
+            const DeadlineScope scope(steady_clock::now() + left);
+            if (begins) {
+                Transaction transaction(store, Access::Write);
+                transaction.execute("CREATE TABLE IF NOT EXISTS begun (id INTEGER)");
+                transaction.commit();
+            } else {
+                EXPECT_THROW(Transaction(store, Access::Write), DatabaseError);
+            }
+        }
+        EXPECT_EQ(pooledSession(), session);
+    }
+}
+
+}  // namespace
+}  // namespace tovrane::server
