@@ -65,10 +65,6 @@ Counter::Overhang Counter::overhang() const {
     return {(pill.x - left) / scale, (right - pill.right()) / scale};
 }
 
-bool Counter::hasGrown() const {
-    return pill_.size().width > width_;
-}
-
 void Counter::fitPill() const {
     pill_.setSize({pillWidthFor(label_.size().width), pill_.size().height});
 }

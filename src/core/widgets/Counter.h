@@ -32,8 +32,6 @@ public:
     double fullType() const { return fullType_; }
     double smallestType() const { return smallestType_; }
     Node& pill() const { return pill_; }
-    /// Whether the amount shown needed more than the pill as drawn.
-    bool hasGrown() const;
 
 private:
     void fitPill() const;
