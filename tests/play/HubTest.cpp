@@ -79,7 +79,8 @@ TEST_F(HubTest, TheCountersStandSideBySideInOneTypeForEveryAmountUpToTenDigits) 
         double gold, yb;
         bool isSideBySide;
     };
-    // Every length up to ten digits in its widest figures, beside the shortest and beside itself.
+    // Every length up to ten digits in its widest figures, beside the shortest and beside itself; beyond, two pairs
+    // that would leave the longest name too little room.
     std::vector<Case> cases = {{1'234'567, 1'234'567, true},
                                {1'234'567'890, 1'234'567'890, true},
                                {99'999'999'999, 99'999'999'999, false},
