@@ -16,6 +16,17 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+/// The box round a control and all it holds, as drawn on the screen.
+Rect drawnBox(const Node& node) {
+    Rect box = node.worldBox();
+    for (const auto& child : node.children()) {
+        const Rect inner = drawnBox(*child);
+        const Vec2 low{std::min(box.x, inner.x), std::min(box.y, inner.y)};
+        box = Rect(low, Size{std::max(box.right(), inner.right()) - low.x, std::max(box.top(), inner.top()) - low.y});
+    }
+    return box;
+}
+
 class HubTest : public PlayTest {
 protected:
     HubTest() { play->hub(); }
@@ -62,21 +73,61 @@ TEST_F(HubTest, OnEveryScreenTheBarsLeaveTheMoonAndTheHerosPedestalInView) {
     }
 }
 
-TEST_F(HubTest, TheCountersStandSideBySideAsDrawnUntilAnAmountOutgrowsItsPill) {
-    const struct {
+TEST_F(HubTest, TheCountersStandSideBySideInOneTypeForEveryAmountUpToTenDigits) {
+    constexpr double kSmallestType = 19;
+    struct Case {
         double gold, yb;
         bool isSideBySide;
-    } cases[] = {{12'345, 120, true}, {99'999'999'999'999, 120, false}, {0, 99'999'999'999'999, false}};
-    for (const auto& [gold, yb, isSideBySide] : cases) {
-        play->set("user.gold", gold);
-        account().yb = yb;
+    };
+    // Every length up to ten digits in its widest figures, beside the shortest and beside itself; beyond, two pairs
+    // that would leave the longest name too little room.
+    std::vector<Case> cases = {{1'234'567, 1'234'567, true},
+                               {1'234'567'890, 1'234'567'890, true},
+                               {99'999'999'999, 99'999'999'999, false},
+                               {99'999'999'999'999, 99'999'999'999'999, false}};
+    for (double amount = 9; amount < 1e10; amount = amount * 10 + 9)
+        for (const Case pair : {Case{amount, 1, true}, Case{1, amount, true}, Case{amount, amount, true}})
+            cases.push_back(pair);
+    // What else stands in the bar level with the counters or below them.
+    const char* const others[] = {"img_head", "txt_name", "btn_vip", "btn_setting", "btn_renwu", "btn_qqfl"};
+
+    for (const Size window : {Size{640, 960}, Size{750, 1334}, Size{1080, 2340}}) {
+        options.size = window;
+        restart();
         play->hub();
-        const Rect goldPill = play->control("gold").worldBox();
-        const Rect ybPill = play->control("yb").worldBox();
-        const Rect name = play->control("txt_name").worldBox();
-        EXPECT_EQ(goldPill.y == ybPill.y, isSideBySide) << gold << " " << yb;
-        EXPECT_TRUE(goldPill.intersection(ybPill).empty()) << gold << " " << yb;
-        EXPECT_LT(name.right(), std::min(goldPill.x, ybPill.x)) << gold << " " << yb;
+        // As long a name as the game takes, which its label shrinks to the most room it has.
+        user().name = "云游子云游子";
+        for (const auto& [gold, yb, isSideBySide] : cases) {
+            play->set("user.gold", gold);
+            account().yb = yb;
+            play->hub();
+            const auto where = testing::Message() << window.height << ": " << gold << " " << yb;
+            const auto& goldLabel = dynamic_cast<const Label&>(play->control("txt_gold"));
+            const auto& ybLabel = dynamic_cast<const Label&>(play->control("txt_yb"));
+            EXPECT_EQ(goldLabel.text(), utility::totalNum(gold)) << where;
+            EXPECT_EQ(ybLabel.text(), utility::totalNum(yb)) << where;
+            EXPECT_GE(std::min(goldLabel.shownFontSize(), ybLabel.shownFontSize()), kSmallestType) << where;
+
+            // With the currencies' icons and the video mark, which stand out past the pills' ends.
+            const Rect goldPill = drawnBox(play->control("gold"));
+            const Rect ybPill = drawnBox(play->control("yb"));
+            const bool isLevel = play->control("gold").worldBox().y == play->control("yb").worldBox().y;
+            EXPECT_EQ(isLevel && goldPill.right() < ybPill.x, isSideBySide) << where;
+            if (isSideBySide) {
+                EXPECT_EQ(goldLabel.shownFontSize(), ybLabel.shownFontSize()) << where;
+            }
+            EXPECT_TRUE(goldPill.intersection(ybPill).empty()) << where;
+            for (const auto* label : {&goldLabel, &ybLabel}) {
+                const Rect pill = label->parent()->worldBox();
+                const Rect text = label->worldBox();
+                EXPECT_TRUE(pill.x <= text.x && text.right() <= pill.right()) << where << " " << label->name();
+                const Rect drawn = drawnBox(*label->parent());
+                EXPECT_LE(drawn.right(), screenSize().width) << where << " " << label->name();
+                for (const char* other : others)
+                    EXPECT_TRUE(drawn.intersection(play->control(other).worldBox()).empty())
+                        << where << " " << label->name() << " over " << other;
+            }
+        }
     }
 }
 

@@ -46,6 +46,7 @@ public:
     double maxWidth() const { return maxWidth_; }
     /// Shrinking stops at this size, even if the text then stands wider than the maximum width.
     void setMinFontSize(double size);
+    double minFontSize() const { return minFontSize_; }
     /// The size the text is drawn at, after any shrinking.
     double shownFontSize() const { return shownFontSize_; }
 

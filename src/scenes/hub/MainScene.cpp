@@ -101,16 +101,74 @@ void fitStage(Node& stage, const Node& topBar, const Node& card) {
     stage.setPosition({stage.position().x, cardTop - designCardTop * scale});
 }
 
-/// Side by side as drawn while both amounts fit their pills; else one above the other at the right, where the largest
-/// amounts keep clear of the name.
-void arrangeCounters(const Counter& gold, const Counter& yb, Vec2 goldAt, Vec2 ybAt) {
+/// The largest type, from `smallest` up to `largest`, in which `fits`, given that it fits in the smallest.
+template <class Fits>
+double largestTypeThatFits(double smallest, double largest, const Fits& fits) {
+    if (fits(largest)) return largest;
+    // Twenty halvings leave a few millionths of a point.
+    for (int step = 0; step < 20; ++step) {
+        const double middle = (smallest + largest) / 2;
+        (fits(middle) ? smallest : largest) = middle;
+    }
+    return smallest;
+}
+
+/// What stands level with the counters at the bar's start, in the bar: the name, which starts at `nameStart` and has
+/// `nameRoom` as the layout drew it, and the VIP badge under it.
+struct BarHead {
+    Label& name;
+    float nameStart;
+    float nameRoom;
+    float badgeEnd;
+};
+
+/// Side by side at the end of the bar, the coins just before the ingots, both in one type: their own where the bar
+/// holds it beside the name, or smaller down to the smallest. Where even that is too wide, the name shrinks into what
+/// they leave it; only where that is less than a short name needs in the smallest type do they stand one above the
+/// other at the right, each in the type its own room gives it.
+void arrangeCounters(const Counter& gold, const Counter& yb, Vec2 ybAt, const BarHead& head) {
+    // Between the name or the badge and the coins' icon.
+    constexpr float kClearance = 6;
+    // Between the coins' video mark, which has a clear rim, and the ingots' icon.
+    constexpr float kGap = 2;
+    // About what a name of three characters and a five-digit id needs in the smallest type.
+    constexpr float kNameRoomAtLeast = 150;
+
+    const Counter::Overhang goldOut = gold.overhang();
+    const Counter::Overhang ybOut = yb.overhang();
+    // Where the row starts when it ends where the layout drew the ingots.
+    const auto rowStart = [&](double type) {
+        return ybAt.x -
+               (goldOut.left + gold.widthIn(type) + goldOut.right + kGap + ybOut.left + yb.widthIn(type) + ybOut.right);
+    };
+    const auto placeRow = [&](double type) {
+        gold.drawIn(type);
+        yb.drawIn(type);
+        yb.pill().setPosition({ybAt.x - ybOut.right, ybAt.y});
+        const float ybStart = yb.pill().position().x - yb.pill().size().width - ybOut.left;
+        gold.pill().setPosition({ybStart - kGap - goldOut.right, ybAt.y});
+    };
+
+    head.name.setMaxWidth(head.nameRoom);
+    const float headEnd = std::max(head.nameStart + static_cast<float>(head.name.size().width), head.badgeEnd);
+    const auto fitsBesideName = [&](double type) { return rowStart(type) >= headEnd + kClearance; };
+    const double smallest = std::max(gold.smallestType(), yb.smallestType());
+    if (fitsBesideName(smallest)) {
+        placeRow(largestTypeThatFits(smallest, std::min(gold.fullType(), yb.fullType()), fitsBesideName));
+        return;
+    }
+    const float nameEnd = rowStart(smallest) - kClearance;
+    if (nameEnd >= std::max(head.nameStart + kNameRoomAtLeast, head.badgeEnd)) {
+        head.name.setMaxWidth(nameEnd - head.nameStart);
+        placeRow(smallest);
+        return;
+    }
     constexpr float kRise = 14;
     constexpr float kDrop = 36;
     // Keeps the video mark at the end of the coins on the screen.
     constexpr float kInset = 7;
-    const bool isSideBySide = !gold.hasGrown() && !yb.hasGrown();
-    gold.pill().setPosition(isSideBySide ? goldAt : Vec2{ybAt.x - kInset, ybAt.y + kRise});
-    yb.pill().setPosition(isSideBySide ? ybAt : Vec2{ybAt.x - kInset, ybAt.y - kDrop});
+    gold.pill().setPosition({ybAt.x - kInset, ybAt.y + kRise});
+    yb.pill().setPosition({ybAt.x - kInset, ybAt.y - kDrop});
 }
 
 }  // namespace
@@ -121,8 +179,8 @@ MainScene::MainScene()
       layout_(add<LayoutNode>("ccs/MainNode.csb")),
       gold_(layout_.find<Label>("txt_gold")),
       yb_(layout_.find<Label>("txt_yb")),
-      goldAt_(gold_.pill().position()),
       ybAt_(yb_.pill().position()),
+      nameRoom_(static_cast<float>(layout_.find<Label>("txt_name").maxWidth())),
       clocktimer_(add<clocktimer>()) {
     layout_.centerOnScreen();
     fitStage(find("node_stage"), find("img_top_bar"), find("btn_battle"));
@@ -189,7 +247,11 @@ void MainScene::startEffects() {
 void MainScene::onRefreshGold() {
     gold_.show(game_.user.gold);
     yb_.show(mSerData->data.yb);
-    arrangeCounters(gold_, yb_, goldAt_, ybAt_);
+    const Node& bar = *gold_.pill().parent();
+    const auto inBar = [&bar](float x) { return bar.toLocal({x, 0}).x; };
+    auto& name = layout_.find<Label>("txt_name");
+    arrangeCounters(gold_, yb_, ybAt_,
+                    {name, inBar(name.worldBox().x), nameRoom_, inBar(find("btn_vip").worldBox().right())});
 }
 
 void MainScene::onRefreshHead() {

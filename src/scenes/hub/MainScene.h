@@ -55,9 +55,10 @@ private:
     LayoutNode& layout_;
     Counter gold_;
     Counter yb_;
-    /// Where the layout drew the counters, side by side.
-    Vec2 goldAt_;
+    /// Where the layout drew the ingots' counter, at the end of the bar.
     Vec2 ybAt_;
+    /// The name's width as the layout drew it: it gives up part of it only to counters that need it.
+    float nameRoom_;
     clocktimer& clocktimer_;
     WeakNode<GameLadder> gameladder_;
     WeakNode<> battleview_;
