@@ -3,7 +3,9 @@
 #include "core/Globals.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Sprite.h"
 #include "platform/scene/Stage.h"
+#include "support/CardFrame.h"
 #include "support/PlayTest.h"
 #include "support/TestItems.h"
 
@@ -138,6 +140,23 @@ TEST_F(EquipmentTest, TheFullestTooltipStaysOnEveryScreenBesideItsCellAtFullSize
             EXPECT_NEAR(play->control("popup").scale().x, 1, 0.01);
             play->tap("Image_1");
         }
+    }
+}
+
+TEST_F(EquipmentTest, TheHerosFullestStatCardKeepsItsSheetClearOfItsFrameOnEveryScreen) {
+    for (const Size window : {Size{640, 960}, Size{750, 1334}, Size{1080, 2340}}) {
+        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+        options.size = window;
+        restart();
+        play->hub();
+        user().equips = {stamped(withEveryStat({.element = Element::Fire}))};
+        play->tap("btn_equip");
+        play->press("btn_shuxing");
+        const auto& card = dynamic_cast<const Sprite&>(play->control("img_shuxing"));
+        expectClearOfTheFrame(card, play->control("lbl_shuxing"));
+        const Rect screen = Rect({}, screenSize()).grown(1);
+        EXPECT_TRUE(screen.contains(card.worldBox().origin()) && screen.contains(card.toWorld(card.size().at({1, 1}))));
+        play->release();
     }
 }
 

@@ -144,15 +144,12 @@ void GameEquip::showWorn() {
 }
 
 void GameEquip::showStatBubble() {
-    constexpr Size kMargins{60, 30};
     constexpr float kSheetWidth = 320;
     popup().hide();
-    heroStats_.showLines(game().user.get_explain(mGameWorld->getTempData(), mGameWorld->getServer().xiulianLevel()),
-                         {kSheetWidth, screenSize().height - kMargins.height});
+    heroStats_.fillCard(game().user.get_explain(mGameWorld->getTempData(), mGameWorld->getServer().xiulianLevel()),
+                        kSheetWidth, {}, screenSize().height);
 
     Node& bubble = find("img_shuxing");
-    bubble.setSize({heroStats_.size().width + kMargins.width, heroStats_.size().height + kMargins.height});
-    heroStats_.setPosition(kMargins.center());
     bubble.setY(0);
     bubble.setY(std::max(0.0F, -bubble.worldBox().y));
     find("tip_shuxing").show();
