@@ -21,11 +21,11 @@ constexpr double kFadeSeconds = 1;
 
 }  // namespace
 
-void MsgManager::addNormalTips(std::string msg, const TipStyle& style) {
+void MsgManager::addNormalTips(std::string msg, const TipStyle& style, Node* layer) {
     if (observer_) observer_(msg);
     msg.erase(msg.find_last_not_of('\n') + 1);
 
-    Node& tip = BaseScene::running().tipLayer().add();
+    Node& tip = (layer ? *layer : BaseScene::running().tipLayer()).add();
     Label& label = tip.add<Label>(std::move(msg), style.size, style.font);
     label.setAlign(Align::Center);
     label.setMaxWidth(screenSize().width - 2 * kStripMargin);
@@ -64,7 +64,7 @@ void MsgManager::restack() {
     for (auto entry = labelList_.rbegin(); entry != labelList_.rend(); ++entry) {
         const auto tip = entry->lock();
         if (entry != labelList_.rbegin()) top += tip->size().height;
-        tip->setPosition({screenCenter().x, top});
+        tip->setPosition(tip->parent()->toLocal({screenCenter().x, top}));
     }
 }
 

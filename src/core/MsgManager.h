@@ -9,6 +9,8 @@
 
 namespace tovrane {
 
+class Node;
+
 struct TipStyle {
     /// Empty for the game's usual font.
     std::string font;
@@ -18,10 +20,11 @@ struct TipStyle {
     double borderSize = 2;
 };
 
-/// Floating tips: each shows at once above everything else, pushes the older ones up, and is gone in three seconds.
+/// Floating tips: each shows at once, pushes the older ones up, and is gone in three seconds.
 class MsgManager {
 public:
-    void addNormalTips(std::string msg, const TipStyle& style = {});
+    /// A tip floats in the scene's tip layer, over everything, unless a screen gives a `layer` of its own.
+    void addNormalTips(std::string msg, const TipStyle& style = {}, Node* layer = nullptr);
 
     /// Told the text of every tip as it is shown.
     void setObserver(std::function<void(const std::string&)> observer) { observer_ = std::move(observer); }

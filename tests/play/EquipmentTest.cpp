@@ -1,9 +1,15 @@
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include <fmt/core.h>
 
 #include "core/Globals.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Sprite.h"
 #include "platform/scene/Stage.h"
+#include "support/CardFrame.h"
 #include "support/PlayTest.h"
 #include "support/TestItems.h"
 
@@ -139,6 +145,61 @@ TEST_F(EquipmentTest, TheFullestTooltipStaysOnEveryScreenBesideItsCellAtFullSize
             play->tap("Image_1");
         }
     }
+}
+
+TEST_F(EquipmentTest, TheHerosFullestStatCardKeepsItsSheetClearOfItsFrameOnEveryScreen) {
+    for (const Size window : {Size{640, 960}, Size{750, 1334}, Size{1080, 2340}}) {
+        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+        options.size = window;
+        restart();
+        play->hub();
+        user().equips = {stamped(withEveryStat({.element = Element::Fire}))};
+        play->tap("btn_equip");
+        play->press("btn_shuxing");
+        const auto& card = dynamic_cast<const Sprite&>(play->control("img_shuxing"));
+        expectClearOfTheFrame(card, play->control("lbl_shuxing"));
+        const Rect screen = Rect({}, screenSize()).grown(1);
+        EXPECT_TRUE(screen.contains(card.worldBox().origin()) && screen.contains(card.toWorld(card.size().at({1, 1}))));
+        play->release();
+    }
+}
+
+/// Whether `later` is drawn after `earlier`, neither holding the other.
+bool drawnAfter(const Node& later, const Node& earlier) {
+    const auto lineage = [](const Node& node) {
+        std::vector<const Node*> line{&node};
+        while (line.back()->parent()) line.push_back(line.back()->parent());
+        return std::vector(line.rbegin(), line.rend());
+    };
+    const auto one = lineage(later);
+    const auto other = lineage(earlier);
+    const auto [apart, _] = std::ranges::mismatch(one, other);
+    const std::size_t depth = apart - one.begin();
+    if (depth == 0 || depth == one.size() || depth == other.size()) return false;
+    const auto& siblings = one[depth - 1]->children();
+    const auto place = [&](const Node* node) {
+        return std::ranges::find_if(siblings, [&](const auto& child) { return child.get() == node; });
+    };
+    return place(one[depth]) > place(other[depth]);
+}
+
+TEST_F(EquipmentTest, WhatWearingAddsFloatsBeneathTheStatCard) {
+    carry({.damage = 10});
+    play->tap("btn_equip");
+    tapTwice(cell(1));
+    play->press("btn_shuxing");
+
+    const Label* gain = nullptr;
+    const std::function<void(const Node&)> seek = [&](const Node& node) {
+        if (const auto* label = dynamic_cast<const Label*>(&node); label && label->text() == "伤害 10") gain = label;
+        for (const auto& child : node.children()) seek(*child);
+    };
+    seek(*play->stage().runningScene());
+    ASSERT_NE(gain, nullptr);
+    const Node& card = play->control("img_shuxing");
+    EXPECT_TRUE(drawnAfter(card, *gain));
+    EXPECT_FALSE(card.worldBox().intersection(gain->worldBox()).empty());
+    play->release();
 }
 
 TEST_F(EquipmentTest, AMergeShowsItsResultFirstAndIsPaidAtTheDiscount) {

@@ -1,5 +1,8 @@
 #include "core/Globals.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Sprite.h"
+#include "platform/scene/Stage.h"
+#include "support/CardFrame.h"
 #include "support/PlayTest.h"
 #include "support/TestItems.h"
 
@@ -81,27 +84,48 @@ TEST_F(PetTest, FeedsAnUnlockedItemAndShowsWhatItChanged) {
     EXPECT_FALSE(play->visible("lbl_prop"));
 }
 
-TEST_F(PetTest, TheStatCardHasRoomAroundTheSheetAndAShortSheetSitsInTheMiddleOfAWholeCard) {
+TEST_F(PetTest, TheStatCardHoldsItsSheetClearOfItsFrameAndAShortSheetInTheMiddleOfAWholeCard) {
     PetData& pet = capture("甲");
     open();
     const auto shownCard = [this] {
         play->press("btn_shuxing");
-        const Size card = play->control("popup/bg").size();
+        const Sprite& card = dynamic_cast<const Sprite&>(play->control("popup/bg"));
         const Node& sheet = play->control("lbl_prop");
-        const Size around{card.width - sheet.size().width, card.height - sheet.size().height};
+        expectClearOfTheFrame(card, sheet);
+        const Size around{card.size().width - sheet.size().width, card.size().height - sheet.size().height};
         EXPECT_EQ(sheet.position(), (Vec2{around.width / 2, around.height / 2}));
+        const Size size = card.size();
         play->release();
-        return std::pair{card, around};
+        return size;
     };
 
-    const auto [card, around] = shownCard();
-    EXPECT_EQ(around, (Size{60, 20}));
+    const Size card = shownCard();
     // Only damage, speed and HP are left on it.
     EquipItem meagre;
     meagre.crit_rate = meagre.heal_rate = meagre.exp_up = meagre.gold_up = meagre.drop_up = -1;
     pet.battler->base_hit = pet.battler->base_avoid = 0;
     pet.battler->equips = {stamped(meagre)};
-    EXPECT_EQ(shownCard().first, (Size{card.width, 280}));
+    EXPECT_EQ(shownCard(), (Size{card.width, 280}));
+}
+
+TEST_F(PetTest, TheFullestStatCardCoversNeitherTheNamePlateNorTheButtonsCaptionOnAnyScreen) {
+    for (const Size window : {Size{640, 960}, Size{750, 1334}, Size{1080, 2340}}) {
+        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+        options.size = window;
+        restart();
+        play->hub();
+        game().pets.clear();
+        capture("甲").battler->equips = {stamped(withEveryStat({}))};
+        open();
+        play->press("btn_shuxing");
+        const Sprite& card = dynamic_cast<const Sprite&>(play->control("popup/bg"));
+        expectClearOfTheFrame(card, play->control("lbl_prop"));
+        for (const char* uncovered : {"img_plate", "lbl_name", "img_caption", "btn_shuxing", "node_exp"})
+            EXPECT_TRUE(card.worldBox().intersection(play->control(uncovered).worldBox()).empty()) << uncovered;
+        const Rect screen = Rect({}, screenSize()).grown(1);
+        EXPECT_TRUE(screen.contains(card.worldBox().origin()) && screen.contains(card.toWorld(card.size().at({1, 1}))));
+        play->release();
+    }
 }
 
 TEST_F(PetTest, BuysCellsWhileThePremiumCurrencyLasts) {

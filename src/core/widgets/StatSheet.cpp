@@ -18,6 +18,11 @@ constexpr float kLargestType = 22;
 constexpr float kLeading = 1;
 constexpr float kIndent = 10;
 
+/// Around a sheet on a card. The card's frets reach 36 units in from each corner (its hairline lies 12 in, and a
+/// fret is 23 long from there), so the first and last rows stay 10 units clear of them; at the sides only the gold
+/// edge, 5 units deep, is in the way.
+constexpr Size kCardMargins{30, 46};
+
 constexpr Color kNameColor = Color::hex(0xc4d4e4);
 constexpr Color kTraitColor = Color::hex(0x8fe8d0);
 constexpr Color kDrawbackColor = Color::hex(0xff8a7a);
@@ -43,6 +48,15 @@ void StatSheet::showLines(std::string text, Size room) {
     float bottom = size().height;
     for (std::size_t i = 0; i < lines.size(); ++i)
         addRow(lines[i], {0, bottom -= pitch, room.width, pitch}, i % 2 == 0);
+}
+
+void StatSheet::fillCard(std::string text, float width, Size smallest, float tallest) {
+    showLines(std::move(text), {width, tallest - 2 * kCardMargins.height});
+    const Size card{std::max(smallest.width, size().width + 2 * kCardMargins.width),
+                    std::max(smallest.height, size().height + 2 * kCardMargins.height)};
+    parent()->setSize(card);
+    // A short sheet sits in the middle of a card of the smallest size.
+    setPosition(Size{card.width - size().width, card.height - size().height}.center());
 }
 
 void StatSheet::addRow(std::string_view line, Rect place, bool striped) {

@@ -12,6 +12,9 @@ public:
     /// Takes the whole width of `room`. Rows close up, and their type gets smaller, to stay within its height.
     /// Empty lines are left out.
     void showLines(std::string text, Size room);
+    /// Shows the lines on its parent, a card of the "card" style, and sizes the card to hold them with room on every
+    /// side: at least `smallest`, and no taller than `tallest`. The sheet is `width` wide, in the card's middle.
+    void fillCard(std::string text, float width, Size smallest, float tallest);
     std::optional<std::string> shownText() const override { return text_; }
 
 private:

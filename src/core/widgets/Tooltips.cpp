@@ -34,18 +34,20 @@ void Tooltip::resizeCard(Size size) {
 }
 
 void Tooltip::showBeside(const Node& target) {
-    const Size screen = screenSize();
-    const Rect beside = target.worldBox();
-    const bool toTheRight = beside.center().x < screen.width / 2;
+    showBeside(target.worldBox(), {{}, screenSize()});
+}
+
+void Tooltip::showBeside(Rect beside, Rect room) {
+    const bool toTheRight = beside.center().x < screenCenter().x;
     // It never covers the target, which may be touched a second time.
-    const float room = toTheRight ? screen.width - beside.right() : beside.x;
-    const float shrink = std::min({1.0F, room / background_.size().width, screen.height / background_.size().height});
+    const float across = toTheRight ? room.right() - beside.right() : beside.x - room.x;
+    const float shrink = std::min({1.0F, across / background_.size().width, room.height / background_.size().height});
     const Size card{background_.size().width * shrink, background_.size().height * shrink};
 
     const float x = toTheRight ? beside.right() : beside.x - card.width;
-    const float y = beside.center().y > screen.height / 2 ? beside.top() - card.height : beside.y;
+    const float y = beside.center().y > screenCenter().y ? beside.top() - card.height : beside.y;
     setScale(shrink);
-    setPosition(parent()->toLocal({x, std::max(0.0F, std::min(y, screen.height - card.height))}));
+    setPosition(parent()->toLocal({x, std::max(room.y, std::min(y, room.top() - card.height))}));
     show();
 }
 

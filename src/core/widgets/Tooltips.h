@@ -13,6 +13,8 @@ public:
     /// Shows it on the side of `target` that faces the middle of the screen, hanging from the target's top in the upper
     /// half and standing on its bottom in the lower. It is moved, and if need be shrunk, to stay on the screen.
     void showBeside(const Node& target);
+    /// The same beside a box of the screen, and within `room` rather than the whole screen.
+    void showBeside(Rect beside, Rect room);
 
 protected:
     Tooltip(std::string_view layoutPath, std::string_view background);

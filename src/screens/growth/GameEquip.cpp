@@ -31,21 +31,24 @@ constexpr const char* tipFor(WearRefusal refusal) {
 }
 
 /// The more lines an item has, the smaller they are set, so that the two tips of a swap fit on the screen together.
-void showStatsTip(const EquipItem& item, Color color) {
+/// They float in `layer`, beneath the hero's stat card.
+void showStatsTip(const EquipItem& item, Color color, Node& layer) {
     constexpr double kSumOfLineSizes = 290;
     constexpr double kSmallest = 18;
     std::string lines = item.getProp();
     const double size = std::clamp(std::floor(kSumOfLineSizes / static_cast<double>(std::ranges::count(lines, '\n'))),
                                    kSmallest, TipStyle{}.size);
-    mGameWorld->getMsgManager().addNormalTips(std::move(lines),
-                                              {.size = size, .color = color, .borderColor = color, .borderSize = 1});
+    mGameWorld->getMsgManager().addNormalTips(
+        std::move(lines), {.size = size, .color = color, .borderColor = color, .borderSize = 1}, &layer);
 }
 
 }  // namespace
 
 GameEquip::GameEquip()
     : ItemPanel("ccs/EquipNode.csb", GameEvent::EVENT_FINISH_EQUIP),
-      heroStats_(find("img_shuxing").add<StatSheet>("lbl_shuxing")) {
+      heroStats_(find("img_shuxing").add<StatSheet>("lbl_shuxing")),
+      statFloats_(find("tip_shuxing").parent()->add()) {
+    find("tip_shuxing").setZ(1);
     hidePopupOn("equip_bg");
     wireCarriedItemDialogs();
     onClick("btn_sort", [this] { onInit(); });
@@ -101,10 +104,10 @@ void GameEquip::equip(const ItemPtr& item) {
     if (const auto* refusal = std::get_if<WearRefusal>(&result)) return showTip(tipFor(*refusal));
 
     if (const ItemPtr& replaced = std::get<ItemPtr>(result)) {
-        showStatsTip(*replaced, kLost);
+        showStatsTip(*replaced, kLost, statFloats_);
         grid().append(replaced);
     }
-    showStatsTip(*item, kGained);
+    showStatsTip(*item, kGained, statFloats_);
     grid().remove(item);
     dropChoice(item);
     showWorn();
@@ -114,7 +117,7 @@ void GameEquip::equip(const ItemPtr& item) {
 
 void GameEquip::takeOff(const ItemPtr& item) {
     takeOffItem(game().user, item);
-    showStatsTip(*item, kLost);
+    showStatsTip(*item, kLost, statFloats_);
     grid().append(item);
     showWorn();
     showCarriedCount();
@@ -144,15 +147,12 @@ void GameEquip::showWorn() {
 }
 
 void GameEquip::showStatBubble() {
-    constexpr Size kMargins{60, 30};
     constexpr float kSheetWidth = 320;
     popup().hide();
-    heroStats_.showLines(game().user.get_explain(mGameWorld->getTempData(), mGameWorld->getServer().xiulianLevel()),
-                         {kSheetWidth, screenSize().height - kMargins.height});
+    heroStats_.fillCard(game().user.get_explain(mGameWorld->getTempData(), mGameWorld->getServer().xiulianLevel()),
+                        kSheetWidth, {}, screenSize().height);
 
     Node& bubble = find("img_shuxing");
-    bubble.setSize({heroStats_.size().width + kMargins.width, heroStats_.size().height + kMargins.height});
-    heroStats_.setPosition(kMargins.center());
     bubble.setY(0);
     bubble.setY(std::max(0.0F, -bubble.worldBox().y));
     find("tip_shuxing").show();

@@ -39,6 +39,8 @@ private:
     State state_ = State::Equip;
     MergePair choices_;
     StatSheet& heroStats_;
+    /// What wearing and taking off add and take away, floating over the hero and under the stat card.
+    Node& statFloats_;
 };
 
 }  // namespace tovrane

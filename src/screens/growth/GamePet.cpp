@@ -1,5 +1,6 @@
 #include "screens/growth/GamePet.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/core.h>
@@ -14,12 +15,21 @@
 #include "model/rules/Pets.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/ProgressBar.h"
+#include "platform/scene/Stage.h"
 #include "screens/growth/BondCaptions.h"
 #include "screens/growth/DlgDealPet.h"
 #include "screens/growth/HeldButtons.h"
 #include "screens/growth/PetTipPopup.h"
 
 namespace tovrane {
+namespace {
+
+Rect enclosing(const Rect& one, const Rect& other) {
+    const Vec2 low{std::min(one.x, other.x), std::min(one.y, other.y)};
+    return {low, Size{std::max(one.right(), other.right()) - low.x, std::max(one.top(), other.top()) - low.y}};
+}
+
+}  // namespace
 
 GamePet::GamePet() : GamePanel("ccs/PetNode.csb"), popup_(add<PetTipPopup>()) {
     closeOn("btn_back");
@@ -96,9 +106,13 @@ void GamePet::stroke() {
 }
 
 bool GamePet::openStatSheet() {
+    constexpr float kGap = 8;
     if (!hasPet()) return false;
-    popup_.init(*pet_->battler);
-    popup_.showBeside(find("btn_shuxing"));
+    // Beside the button and its caption, between the pen's counter and the name plate.
+    const Rect button = enclosing(find("btn_shuxing").worldBox(), find("img_caption").worldBox());
+    const float top = find("node_exp").worldBox().y - kGap;
+    const float bottom = find("img_plate").worldBox().top() + kGap;
+    popup_.open(*pet_->battler, button.grown(kGap), {0, bottom, screenSize().width, top - bottom});
     return true;
 }
 

@@ -12,7 +12,8 @@ class PetTipPopup : public Tooltip {
 public:
     PetTipPopup();
 
-    void init(const Battler& battler);
+    /// Opens beside `beside` and within `room`, both boxes of the screen; the rows close up to fit its height.
+    void open(const Battler& battler, Rect beside, Rect room);
 
 private:
     StatSheet& sheet_;
