@@ -1,4 +1,5 @@
 #include "core/Globals.h"
+#include "platform/scene/Label.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Sprite.h"
 #include "platform/scene/Stage.h"
@@ -12,6 +13,9 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// The smallest type that the fullest sheet may come to; an ordinary one stays in the kit's own.
+constexpr double kLegibleType = 16;
 
 struct PetTest : PlayTest {
     PetTest() { play->hub(); }
@@ -120,10 +124,17 @@ TEST_F(PetTest, TheFullestStatCardCoversNeitherTheNamePlateNorTheButtonsCaptionO
         play->press("btn_shuxing");
         const Sprite& card = dynamic_cast<const Sprite&>(play->control("popup/bg"));
         expectClearOfTheFrame(card, play->control("lbl_prop"));
-        for (const char* uncovered : {"img_plate", "lbl_name", "img_caption", "btn_shuxing", "node_exp"})
+        for (const char* uncovered : {"img_plate", "lbl_name", "img_caption", "btn_shuxing", "img_title_bar"})
             EXPECT_TRUE(card.worldBox().intersection(play->control(uncovered).worldBox()).empty()) << uncovered;
         const Rect screen = Rect({}, screenSize()).grown(1);
         EXPECT_TRUE(screen.contains(card.worldBox().origin()) && screen.contains(card.toWorld(card.size().at({1, 1}))));
+        // Every word stays legible, though a card this full is shrunk to fit beside the button.
+        const float scale = card.worldBox().width / card.size().width;
+        for (const auto& part : play->control("lbl_prop").children()) {
+            if (const auto* words = dynamic_cast<const Label*>(part.get())) {
+                EXPECT_GE(words->shownFontSize() * scale, kLegibleType) << words->text();
+            }
+        }
         play->release();
     }
 }

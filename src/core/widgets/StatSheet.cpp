@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ranges>
 #include <utility>
 #include <vector>
@@ -13,6 +14,10 @@ namespace tovrane {
 namespace {
 
 constexpr float kRoomyRow = 34;
+/// A card's rows close up no further than this while a second column can take some of them.
+constexpr float kLegibleRow = 22;
+constexpr int kMostColumns = 2;
+constexpr float kColumnGap = 16;
 constexpr float kLargestType = 22;
 /// Type is this much smaller than a row that has closed up on it.
 constexpr float kLeading = 1;
@@ -38,20 +43,32 @@ std::vector<std::string_view> filledLines(std::string_view text) {
 }  // namespace
 
 void StatSheet::showLines(std::string text, Size room) {
+    showColumns(std::move(text), room, 1);
+}
+
+void StatSheet::showColumns(std::string text, Size column, int columns) {
     text_ = std::move(text);
     removeAllChildren();
     const auto lines = filledLines(text_);
-    const auto rows = static_cast<float>(lines.size());
-    const float pitch = std::min(kRoomyRow, room.height / std::max(rows, 1.0F));
-    setSize({room.width, rows * pitch});
+    const auto perColumn = (lines.size() + columns - 1) / columns;
+    const float pitch = std::min(kRoomyRow, column.height / std::max(static_cast<float>(perColumn), 1.0F));
+    const auto across = static_cast<float>(columns);
+    setSize({across * column.width + (across - 1) * kColumnGap, static_cast<float>(perColumn) * pitch});
 
-    float bottom = size().height;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        addRow(lines[i], {0, bottom -= pitch, room.width, pitch}, i % 2 == 0);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto [at, row] = std::div(static_cast<long>(i), static_cast<long>(perColumn));
+        const float left = static_cast<float>(at) * (column.width + kColumnGap);
+        const float bottom = size().height - static_cast<float>(row + 1) * pitch;
+        addRow(lines[i], {left, bottom, column.width, pitch}, row % 2 == 0);
+    }
 }
 
 void StatSheet::fillCard(std::string text, float width, Size smallest, float tallest) {
-    showLines(std::move(text), {width, tallest - 2 * kCardMargins.height});
+    // Where one column would close its rows up past legible type, a second takes half of them.
+    const float rowRoom = tallest - 2 * kCardMargins.height;
+    const auto needed = static_cast<float>(filledLines(text).size()) * kLegibleRow;
+    const int columns = std::clamp(static_cast<int>(std::ceil(needed / std::max(rowRoom, 1.0F))), 1, kMostColumns);
+    showColumns(std::move(text), {width, rowRoom}, columns);
     const Size card{std::max(smallest.width, size().width + 2 * kCardMargins.width),
                     std::max(smallest.height, size().height + 2 * kCardMargins.height)};
     parent()->setSize(card);
