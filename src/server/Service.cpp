@@ -1,5 +1,6 @@
 #include "server/Service.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <stop_token>
@@ -18,25 +19,31 @@ constexpr std::size_t kDescriptorsPerDatabaseConnection = 3;
 /// For whatever else the process opens.
 constexpr std::size_t kSpareDescriptors = 16;
 
-/// A sweep forgets this many answers in a transaction, and pauses between two, so that it holds SQLite's one writer
-/// for a few milliseconds at a time, and requests go in between.
-constexpr std::int64_t kAnswersSweptAtOnce = 500;
+/// A sweep forgets this many answers in a transaction, which holds SQLite's one writer for a few milliseconds, and
+/// then pauses at least as long, so that requests go in between and have the writer for at least half of the time.
+constexpr std::int64_t kAnswersSweptAtOnce = 100;
 constexpr std::chrono::milliseconds kSweepPause{5};
 
 /// Forgets the answers that no repeat may ask for any more, at once and then every `period`, until `stop`. Several
 /// instances that share a database may sweep together.
 void sweepAnswers(Gateway& gateway, std::chrono::milliseconds period, const std::stop_token& stop) {
+    using Time = std::chrono::steady_clock;
     std::mutex mutex;
     std::condition_variable_any woken;
     std::unique_lock lock(mutex);
-    const auto pause = [&](std::chrono::milliseconds time) {
+    // Whether to go on.
+    const auto pause = [&](Time::duration time) {
         woken.wait_for(lock, stop, time, [] { return false; });
         return !stop.stop_requested();
     };
+    const auto sweepSome = [&] {
+        const auto start = Time::now();
+        const bool isSwept = gateway.forgetExpiredAnswers(kAnswersSweptAtOnce) < kAnswersSweptAtOnce;
+        return !isSwept && pause(std::max<Time::duration>(kSweepPause, Time::now() - start));
+    };
     do {
         try {
-            while (gateway.forgetExpiredAnswers(kAnswersSweptAtOnce) == kAnswersSweptAtOnce && pause(kSweepPause)) {
-            }
+            while (sweepSome()) continue;
         } catch (const std::exception& error) {
             logging::warn("Could not forget the expired answers, and will try again: {}", error.what());
         }

@@ -120,8 +120,10 @@ const std::vector<std::string_view> kVersion3 = {
         answered_at BIGINT NOT NULL,
         body TEXT NOT NULL,
         UNIQUE (player, request)))",
+    // Only those that a repeat may still ask for: given within the 10 minutes before the latest.
     R"(INSERT INTO kept_answers (player, request, action, digest, answered_at, body)
-        SELECT player, request, '', '', answered_at, body FROM answers ORDER BY answered_at, player, request)",
+        SELECT player, request, '', '', answered_at, body FROM answers
+        WHERE answered_at >= (SELECT MAX(answered_at) FROM answers) - 600 ORDER BY answered_at, player, request)",
     "DROP TABLE answers",
     "ALTER TABLE kept_answers RENAME TO answers",
     "CREATE INDEX answers_by_player ON answers (player, id)",
