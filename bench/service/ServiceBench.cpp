@@ -128,8 +128,8 @@ Measurement reads(Gateway& gateway, const std::string& action) {
 
 /// Charges one player, each request with an id of its own or with none, without HTTP.
 Measurement charges(Gateway& gateway, bool withIds) {
-    return [&gateway, withIds] {
-        int turn = 0;
+    // Ids are never used twice, also across rounds: a repeat would be answered without a charge.
+    return [&gateway, withIds, turn = 0]() mutable {
         return rateOf(kReadTime, [&] {
             const std::string query =
                 withIds ? fmt::format("act=costyb&cost=1&rid={:016x}&u=1", ++turn) : "act=costyb&cost=1&u=1";
