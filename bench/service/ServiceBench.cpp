@@ -11,8 +11,10 @@
 
 #include "Hosting.h"
 #include "base/Clock.h"
+#include "base/Hash.h"
 #include "base/TempDir.h"
 #include "server/Gateway.h"
+#include "server/store/Database.h"
 
 namespace tovrane::server {
 namespace {
@@ -28,8 +30,9 @@ constexpr std::size_t kRecordBytes = 1000;
 /// Gives operations a second.
 using Measurement = std::function<double()>;
 
-/// Prints one line of the report, and says whether the figure is at least half of its floor.
-bool compare(std::string_view work, const Measurement& measure, std::string_view floorName, const Measurement& floor) {
+/// Prints one line of the report, and says whether the figure is at least `target` times its floor.
+bool compare(std::string_view work, const Measurement& measure, std::string_view floorName, const Measurement& floor,
+             double target) {
     std::array<double, kRounds> figures{}, floors{};
     for (int round = 0; round < kRounds; ++round) {
         figures[round] = measure();
@@ -38,9 +41,9 @@ bool compare(std::string_view work, const Measurement& measure, std::string_view
     std::ranges::sort(figures);
     std::ranges::sort(floors);
     const double ratio = figures[kRounds / 2] / floors[kRounds / 2];
-    const bool isMet = ratio >= 0.5;
-    fmt::print("{:<30}{:>8.0f}/s   {:<20}{:>8.0f}/s   ratio {:.2f} (at least 0.5: {})\n", work, figures[kRounds / 2],
-               floorName, floors[kRounds / 2], ratio, isMet ? "met" : "MISSED");
+    const bool isMet = ratio >= target;
+    fmt::print("{:<46}{:>8.0f}/s   {:<20}{:>8.0f}/s   ratio {:.2f} (at least {}: {})\n", work, figures[kRounds / 2],
+               floorName, floors[kRounds / 2], ratio, target, isMet ? "met" : "MISSED");
     std::fflush(stdout);
     return isMet;
 }
@@ -125,8 +128,8 @@ Measurement reads(Gateway& gateway, const std::string& action) {
 
 /// Charges one player, each request with an id of its own or with none, without HTTP.
 Measurement charges(Gateway& gateway, bool withIds) {
-    return [&gateway, withIds] {
-        int turn = 0;
+    // Ids are never used twice, also across rounds: a repeat would be answered without a charge.
+    return [&gateway, withIds, turn = 0]() mutable {
         return rateOf(kReadTime, [&] {
             const std::string query =
                 withIds ? fmt::format("act=costyb&cost=1&rid={:016x}&u=1", ++turn) : "act=costyb&cost=1&u=1";
@@ -134,6 +137,42 @@ Measurement charges(Gateway& gateway, bool withIds) {
             require(std::get<DeferredResponse>(answer)().body.starts_with(R"({"ret":1,)"), "a charge was refused");
         });
     };
+}
+
+/// A certification of one player and a spend of another, each with an id of its own, as a pair: the spend waits for
+/// the writer that the certification held.
+Measurement confirmations(Gateway& gateway) {
+    return [&gateway, turn = 0]() mutable {
+        return rateOf(kReadTime, [&] {
+            ++turn;
+            for (const std::string& query : {fmt::format("act=cert&rid=c{:016x}&u=1", turn),
+                                             fmt::format("act=costyb&cost=1&rid=s{:016x}&u=2", turn)}) {
+                const int player = query.ends_with("u=1") ? 1 : 2;
+                const Answer answer =
+                    gateway.answer({.target = signedTarget(query), .cookies = "session=" + tokenOf(player)});
+                require(std::get<DeferredResponse>(answer)().body.starts_with(R"({"ret":1,)"), "a request was refused");
+            }
+        });
+    };
+}
+
+/// `count` answers kept for many players, of whom none is 1 or 2, given over the last twenty minutes, so that about
+/// half of them have expired. No sweep comes: the gateway has none.
+std::string withKeptAnswers(std::string file, std::int64_t count) {
+    constexpr std::int64_t kPerPlayer = 32;
+    constexpr UnixTime kOver = 20 * 60;
+    const std::string body = R"({"ret":1,"data":{"cost":1}})";
+    const UnixTime now = SystemClock().now();
+    Database database(file);
+    Transaction sql(database, Access::Write);
+    for (std::int64_t row = 0; row < count; ++row) {
+        sql.execute(
+            "INSERT INTO answers (player, request, action, digest, answered_at, body) VALUES (?, ?, ?, ?, ?, ?)",
+            1000 + row / kPerPlayer, fmt::format("{:016x}", row), std::string("costyb"), sha256Hex(std::to_string(row)),
+            now - row * 7919 % kOver, body);
+    }
+    sql.commit();
+    return file;
 }
 
 bool measureAll() {
@@ -146,19 +185,24 @@ bool measureAll() {
     for (const int connections : {64, 1000}) {
         isMet &= compare(fmt::format("syncTime, {} connections", connections),
                          load(service.origin, "act=syncTime", connections), "nginx",
-                         load(nginx.origin(), "act=syncTime", connections));
+                         load(nginx.origin(), "act=syncTime", connections), 0.9);
     }
-    isMet &= compare("costyb, 64 connections", load(service.origin, "act=costyb&cost=1&u=1", 64), "bare SQLite",
-                     [&] { return bareTransactions(folder / "bare.db"); });
+    isMet &= compare(
+        "costyb, 64 connections", load(service.origin, "act=costyb&cost=1&u=1", 64), "bare SQLite",
+        [&] { return bareTransactions(folder / "bare.db"); }, 0.6);
 
     const SystemClock clock;
     Gateway few(small, clock, {});
-    isMet &= compare("costyb with request ids", charges(few, true), "without", charges(few, false));
+    isMet &= compare("costyb with request ids", charges(few, true), "without", charges(few, false), 0.9);
+    Gateway kept(withKeptAnswers(populate(folder / "kept.db", 1'000, kRecordBytes), 200'000), clock, {});
+    Gateway none(populate(folder / "none.db", 1'000, kRecordBytes), clock, {});
+    isMet &=
+        compare("cert and a spend, 200,000 answers kept", confirmations(kept), "with none", confirmations(none), 0.9);
     Gateway many(populate(folder / "large.db", 100'000, kRecordBytes), clock, {});
     for (const auto& [work, action] :
          {std::pair{"board read", "getRankByType1&r=chaos0"}, {"ladder read", "getLadderRank"}}) {
         isMet &= compare(fmt::format("{}, 100,000 players", work), reads(many, action), "with 1,000 players",
-                         reads(few, action));
+                         reads(few, action), 0.5);
     }
     return isMet;
 }

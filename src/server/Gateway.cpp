@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ranges>
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
 
 #include "base/Hash.h"
 #include "base/Log.h"
+#include "base/Url.h"
 #include "server/actions/Actions.h"
 #include "server/actions/Daily.h"
 #include "server/actions/Login.h"
@@ -83,6 +89,29 @@ std::optional<std::string> requestIdOf(const Fields& fields) {
     return id;
 }
 
+/// A digest of the fields that name the request: all of them, unescaped and in the order of their names, but for those
+/// that a repeat may send anew, which are the signature, the device's clock and the id itself. Each name and value
+/// stands after its length, so that no two sets of fields read alike. The fields were checked when they were signed.
+std::string digestOf(const HttpRequest& request) {
+    constexpr std::string_view kUnnamed[] = {"key", "rid", "t", "ts"};
+    std::vector<std::pair<std::string_view, std::string>> named;
+    const auto add = [&](std::string_view encoded) {
+        for (const auto field : std::views::split(encoded, '&')) {
+            const std::string_view text(field.begin(), field.end());
+            const std::string_view name = text.substr(0, text.find('='));
+            if (name.empty() || std::ranges::find(kUnnamed, name) != std::end(kUnnamed)) continue;
+            named.emplace_back(name, percentDecode(text.substr(std::min(name.size() + 1, text.size()))).value_or(""));
+        }
+    };
+    const std::string_view target = request.target;
+    add(target.substr(target.find('?') + 1));
+    if (request.method == Method::Post) add(request.body);
+    std::ranges::sort(named);
+    std::string text;
+    for (const auto& [name, value] : named) text += fmt::format("{}:{}{}:{}", name.size(), name, value.size(), value);
+    return sha256Hex(text);
+}
+
 /// `act`, whose confirmation is also kept as the answer to `request`, in the transaction that commits it.
 template <class Act>
 auto answeredOnce(std::optional<NamedRequest> request, Act act) {
@@ -120,9 +149,11 @@ Answer Gateway::route(const HttpRequest& request) {
     if (!action) throw Rejection(Status::NotFound, "no such action");
 
     std::string sessionHash = sha256Hex(cookieValue(request.cookies, kSessionCookie));
-    return deferred(action->name, [this, action, fields = std::move(fields), session = std::move(sessionHash)] {
-        const bool onlyReads = std::holds_alternative<Action::Read>(action->run);
-        return onlyReads ? read(*action, fields, session) : change(*action, fields, session);
+    const bool onlyReads = std::holds_alternative<Action::Read>(action->run);
+    std::string digest = !onlyReads && fields.has("rid") ? digestOf(request) : std::string();
+    return deferred(action->name, [this, action, onlyReads, fields = std::move(fields),
+                                   session = std::move(sessionHash), digest = std::move(digest)] {
+        return onlyReads ? read(*action, fields, session) : change(*action, fields, session, digest);
     });
 }
 
@@ -142,19 +173,31 @@ HttpResponse Gateway::logIn(const Fields& fields) {
     return response;
 }
 
-HttpResponse Gateway::change(const Action& action, const Fields& fields, const std::string& sessionHash) {
+HttpResponse Gateway::change(const Action& action, const Fields& fields, const std::string& sessionHash,
+                             const std::string& digest) {
     Transaction transaction(database_, Access::Write);
     auto account = lockAccountBySession(transaction, sessionHash);
     requireSender(account.has_value());
     requireSender(action.subject == Subject::OwnInstallation ? sha256Hex(fields.text("u")) == account->deviceHash
                                                              : fields.integer("u") == account->id);
+    const UnixTime now = clock_.now();
     // A repeat waited for the account's lock, so it finds the first answer if that was committed.
     std::optional<NamedRequest> request;
-    if (auto id = requestIdOf(fields)) request = NamedRequest{account->id, std::move(*id)};
-    if (auto first = request ? firstAnswer(transaction, *request) : std::nullopt)
-        return jsonResponse(std::move(*first));
-    return transact(transaction, {transaction, fields, settings_, clock_.now(), *account},
+    if (auto id = requestIdOf(fields))
+        request = NamedRequest{account->id, std::move(*id), std::string(action.name), digest};
+    if (auto first = request ? firstAnswer(transaction, *request, now) : std::nullopt) {
+        if (!first->isOfThatRequest) throw Rejection(Status::Conflict, "a rid that another request used");
+        return jsonResponse(std::move(first->body));
+    }
+    return transact(transaction, {transaction, fields, settings_, now, *account},
                     answeredOnce(std::move(request), std::get<Action::Change>(action.run)));
+}
+
+std::int64_t Gateway::forgetExpiredAnswers(std::int64_t count) {
+    Transaction transaction(database_, Access::Write);
+    const std::int64_t forgotten = server::forgetExpiredAnswers(transaction, clock_.now(), count);
+    transaction.commit();
+    return forgotten;
 }
 
 HttpResponse Gateway::read(const Action& action, const Fields& fields, const std::string& sessionHash) {

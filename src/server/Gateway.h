@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "server/Settings.h"
@@ -25,11 +26,16 @@ public:
     /// Never waits and never throws: what needs the database comes back as deferred work.
     Answer answer(const HttpRequest& request);
 
+    /// Forgets at most `count` of the answers, of any player, that no repeat may ask for any more, in a transaction
+    /// of its own, and says how many. Throws `DatabaseError`.
+    std::int64_t forgetExpiredAnswers(std::int64_t count);
+
 private:
     Answer route(const HttpRequest& request);
     HttpResponse notice() const;
     HttpResponse logIn(const Fields& fields);
-    HttpResponse change(const Action& action, const Fields& fields, const std::string& sessionHash);
+    HttpResponse change(const Action& action, const Fields& fields, const std::string& sessionHash,
+                        const std::string& digest);
     HttpResponse read(const Action& action, const Fields& fields, const std::string& sessionHash);
 
     Database database_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,8 @@ struct ServiceOptions {
     unsigned databaseThreads = 2;
     /// Proposes the invitation code of a new account, which may be taken. Six random characters when empty.
     std::function<std::string()> drawInvitationCode = {};
+    /// How often the answers kept for repeats are swept of those that no repeat may ask for any more, from the start.
+    std::chrono::milliseconds answerSweepEvery = std::chrono::minutes(1);
 };
 
 /// The web service, running on its own threads from construction to destruction.

@@ -1,6 +1,12 @@
+#include <limits>
+#include <thread>
+
 #include <fmt/core.h>
 
+#include "base/Signing.h"
+#include "base/Url.h"
 #include "server/ServiceFixture.h"
+#include "server/store/Answers.h"
 
 namespace tovrane::server {
 namespace {
@@ -31,7 +37,7 @@ TEST_P(Repeats, OnlyTheFirstOfRacingRepeatsCharges) {
     EXPECT_EQ(balanceOf(player), 960);
 }
 
-TEST_P(Repeats, AnIdNamesOneRequestOfOnePlayerForADay) {
+TEST_P(Repeats, AnIdNamesOneRequestOfOnePlayerForTenMinutes) {
     Client player = newPlayer(1000);
     Client other = newPlayer(1000);
     const auto spend = [](Client& spender, const std::string& id) {
@@ -49,13 +55,92 @@ TEST_P(Repeats, AnIdNamesOneRequestOfOnePlayerForADay) {
     EXPECT_EQ(balanceOf(player), 970);
     EXPECT_EQ(balanceOf(other), 990);
 
-    clock.advance(kSecondsPerDay + 1);
+    clock.advance(kAnswerKeptFor);
+    EXPECT_EQ(spend(player, "first"), 200);
+    EXPECT_EQ(balanceOf(player), 970);
+    clock.advance(1);
     EXPECT_EQ(spend(player, "third"), 200);
+    EXPECT_EQ(spend(player, "first"), 200);
+    EXPECT_EQ(balanceOf(player), 950);
+    // Its new answer is kept in place of the old.
     EXPECT_EQ(spend(player, "first"), 200);
     EXPECT_EQ(balanceOf(player), 950);
     EXPECT_EQ(player.send("costyb&cost=10").ret(), 1);
     EXPECT_EQ(player.send("costyb&cost=10").ret(), 1);
     EXPECT_EQ(balanceOf(player), 930);
+}
+
+TEST_P(Repeats, AnIdThatNamedAnotherRequestIsRefusedWithAConflict) {
+    Client player = newPlayer(1000);
+    const Response first = player.send("costyb&cost=10&rid=X&t=1000");
+    ASSERT_EQ(first.body, R"({"ret":1,"data":{"cost":10}})");
+    for (const char* other :
+         {"buyItem&pid=6&rid=X", "costyb&cost=20&rid=X", "costyb&cell=2&cost=10&rid=X", "buyHeadFrame&pid=9&rid=X"}) {
+        EXPECT_EQ(player.send(other).status, 409) << other;
+    }
+    // What a repeat may send anew: the device's clock, and the signature with it.
+    EXPECT_EQ(player.send("costyb&cost=10&rid=X&t=1003").body, first.body);
+    EXPECT_EQ(player.send("costyb&cost=10&rid=X").body, first.body);
+    EXPECT_EQ(player.send("costyb&cost=%31%30&rid=X").body, first.body);
+    EXPECT_EQ(balanceOf(player), 990);
+
+    // An upload's record is one of its fields.
+    const auto upload = [&](const Json& fields) {
+        const std::string info = snapshotOf(player, fields).dump();
+        const std::string key =
+            getSecretKey(fmt::format("act=setRankUInfo1&info={}&r=chaos1&rid=Y&u={}", info, player.id));
+        return player.fetch(fmt::format("cp.php?act=setRankUInfo1&r=chaos1&rid=Y&u={}&key={}", player.id, key),
+                            "info=" + percentEncode(info));
+    };
+    const Response uploaded = upload({{"score", 70}});
+    ASSERT_EQ(uploaded.ret(), 1);
+    EXPECT_EQ(upload({{"score", 90}}).status, 409);
+    EXPECT_EQ(upload({{"score", 70}}).body, uploaded.body);
+
+    // An answer kept before the service knew its request answers any repeat of its id.
+    executeSql(
+        fmt::format("INSERT INTO answers (player, request, action, digest, answered_at, body) VALUES "
+                    "({}, 'kept', '', '', {}, '{{\"ret\":1,\"data\":{{\"cost\":7}}}}')",
+                    player.id, clock.now()));
+    EXPECT_EQ(player.send("buyItem&pid=6&rid=kept").body, R"({"ret":1,"data":{"cost":7}})");
+    EXPECT_EQ(balanceOf(player), 990);
+}
+
+TEST_P(Repeats, APlayerKeepsAFewAnswersAndTheSweepForgetsEveryPlayersExpiredOnes) {
+    answerSweepEvery = std::chrono::milliseconds(20);
+    restart();
+    Client player = newPlayer(1000);
+    const auto keptOf = [&](const Client& owner) {
+        return numberOf(fmt::format("SELECT COUNT(*) FROM answers WHERE player = {}", owner.id));
+    };
+    for (int request = 0; request < 3000; ++request) {
+        ASSERT_EQ(player.send(fmt::format("cert&rid=c{}", request)).ret(), 1) << request;
+    }
+    EXPECT_EQ(keptOf(player), kAnswersKeptPerPlayer);
+    // The newest are kept, and the oldest go.
+    for (int request = 0; request <= kAnswersKeptPerPlayer; ++request)
+        player.send(fmt::format("costyb&cost=1&rid=s{}", request));
+    EXPECT_EQ(balanceOf(player), 1000 - kAnswersKeptPerPlayer - 1);
+    EXPECT_EQ(player.send(fmt::format("costyb&cost=1&rid=s{}", kAnswersKeptPerPlayer)).ret(), 1);
+    EXPECT_EQ(balanceOf(player), 1000 - kAnswersKeptPerPlayer - 1);
+    EXPECT_EQ(player.send("costyb&cost=1&rid=s0").ret(), 1);
+    EXPECT_EQ(balanceOf(player), 1000 - kAnswersKeptPerPlayer - 2);
+    EXPECT_EQ(keptOf(player), kAnswersKeptPerPlayer);
+
+    // Players who never come back.
+    std::vector<Client> gone;
+    for (int index = 0; index < 3; ++index) {
+        Client& left = gone.emplace_back(newPlayer(100));
+        for (int request = 0; request < 5; ++request) left.confirmed(fmt::format("costyb&cost=1&rid=g{}", request));
+    }
+    clock.advance(kAnswerKeptFor + 1);
+    Client recent = newPlayer(100);
+    recent.confirmed("costyb&cost=1&rid=r");
+    const auto stillKept = [&] { return numberOf("SELECT COUNT(*) FROM answers"); };
+    for (int poll = 0; poll < 500 && stillKept() > 1; ++poll)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(stillKept(), 1);
+    EXPECT_EQ(keptOf(recent), 1);
 }
 
 TEST_P(Repeats, AGrantIsDeliveredUntilTheGameHasSavedIt) {
@@ -75,20 +160,127 @@ TEST_P(Repeats, AGrantIsDeliveredUntilTheGameHasSavedIt) {
     EXPECT_EQ(player.confirmed("getChargeGold&paid=3"), Json::array());
     EXPECT_EQ(player.confirmed("getChargeGold&paid=3"), Json::array());
 
-    // Numbers never come back, even to a game that acknowledged less than it was sent.
+    // Numbers never come back, even to a game that acknowledged less than it was sent, and one beyond the last given
+    // names that.
     desk->grantYb(player.id, 5);
     EXPECT_EQ(player.confirmed("getChargeGold&paid=0"), R"([{"productId": 101, "gp": 0, "yb": 5, "id": 4}])"_json);
     desk->grantYb(player.id, 6);
-    EXPECT_EQ(player.confirmed("getChargeGold&paid=9"), R"([{"productId": 101, "gp": 0, "yb": 6, "id": 10}])"_json);
+    EXPECT_EQ(player.confirmed("getChargeGold&paid=9"), R"([{"productId": 101, "gp": 0, "yb": 6, "id": 5}])"_json);
     EXPECT_EQ(balanceOf(player), 31);
 
     // A game that acknowledges nothing gets each grant once.
     desk->grantYb(player.id, 7);
     EXPECT_EQ(player.confirmed("getChargeGold"), R"([{"productId": 101, "gp": 0, "yb": 6},
                                                      {"productId": 101, "gp": 0, "yb": 7}])"_json);
-    EXPECT_EQ(player.confirmed("getChargeGold&paid=10"), Json::array());
+    EXPECT_EQ(player.confirmed("getChargeGold&paid=5"), Json::array());
     EXPECT_EQ(balanceOf(player), 38);
     EXPECT_EQ(player.send("getChargeGold&paid=-1").status, 400);
+}
+
+TEST_P(Repeats, AGrantPaysIntoTheBalanceOnceWhateverTheGameSaysItSaved) {
+    Client player = newPlayer();
+    // The largest number names the last one given, and so acknowledges every grant delivered before.
+    const std::string largest = fmt::format("getChargeGold&paid={}", std::numeric_limits<std::int64_t>::max());
+    for (int grant = 1; grant <= 3; ++grant) {
+        desk->grantYb(player.id, 100);
+        EXPECT_EQ(player.confirmed(largest),
+                  Json::parse(fmt::format(R"([{{"productId": 101, "gp": 0, "yb": 100, "id": {}}}])", grant)));
+        EXPECT_EQ(player.confirmed(largest), Json::array());
+        EXPECT_EQ(player.confirmed("getChargeGold&paid=0"), Json::array());
+        EXPECT_EQ(balanceOf(player), 100 * grant);
+    }
+    EXPECT_EQ(player.send("getChargeGold&paid=9223372036854775808").status, 400);
+    desk->grantYb(player.id, 100);
+    EXPECT_EQ(player.confirmed("getChargeGold&paid=0"), R"([{"productId": 101, "gp": 0, "yb": 100, "id": 4}])"_json);
+    EXPECT_EQ(player.confirmed("getChargeGold&paid=0"),
+              R"([{"productId": 101, "gp": 0, "yb": 100, "id": 4, "again": 1}])"_json);
+    EXPECT_EQ(player.confirmed(largest), Json::array());
+    EXPECT_EQ(balanceOf(player), 400);
+
+    // One past the last number given names the last.
+    desk->grantYb(player.id, 5);
+    EXPECT_EQ(player.confirmed("getChargeGold&paid=5"), R"([{"productId": 101, "gp": 0, "yb": 5, "id": 5}])"_json);
+    EXPECT_EQ(player.confirmed("getChargeGold&paid=6"), Json::array());
+    EXPECT_EQ(balanceOf(player), 405);
+
+    // Below an earlier one: what is not forgotten yet comes again, and adds nothing.
+    desk->grantYb(player.id, 7);
+    desk->grantCoins(player.id, 300);
+    EXPECT_EQ(player.confirmed("getChargeGold&paid=5"), R"([{"productId": 101, "gp": 0, "yb": 7, "id": 6},
+                                                            {"productId": 1, "gp": 300, "yb": 0, "id": 7}])"_json);
+    EXPECT_EQ(player.confirmed("getChargeGold&paid=6"),
+              R"([{"productId": 1, "gp": 300, "yb": 0, "id": 7, "again": 1}])"_json);
+    EXPECT_EQ(player.confirmed("getChargeGold&paid=2"),
+              R"([{"productId": 1, "gp": 300, "yb": 0, "id": 7, "again": 1}])"_json);
+    EXPECT_EQ(player.confirmed("getChargeGold"), R"([{"productId": 1, "gp": 300, "yb": 0}])"_json);
+    EXPECT_EQ(player.confirmed(largest), Json::array());
+    EXPECT_EQ(balanceOf(player), 412);
+}
+
+TEST_P(Repeats, GrantsComeByNumberAndALadderRewardSentAgainKeepsItsPlace) {
+    Client player = newPlayer();
+    const auto grantLadderReward = [&](int coins, int yb) {
+        executeSql(
+            fmt::format("INSERT INTO grants (player, kind, gp, yb) VALUES ({}, 103, {}, {})", player.id, coins, yb));
+    };
+    grantLadderReward(1000, 10);
+    EXPECT_EQ(player.confirmed("getChargeGold&paid=0"), R"([{"productId": 103, "gp": 1000, "yb": 10, "id": 1}])"_json);
+    desk->grantYb(player.id, 5);
+    EXPECT_EQ(player.confirmed("getChargeGold&paid=0"),
+              R"([{"productId": 103, "gp": 1000, "yb": 10, "id": 1, "again": 1},
+                                                            {"productId": 101, "gp": 0, "yb": 5, "id": 2}])"_json);
+
+    // The new ladder rewards are one, the last of the new grants.
+    grantLadderReward(2000, 20);
+    desk->grantCoins(player.id, 300);
+    grantLadderReward(3000, 0);
+    EXPECT_EQ(player.confirmed("getChargeGold&paid=1"), R"([{"productId": 101, "gp": 0, "yb": 5, "id": 2, "again": 1},
+                                                            {"productId": 1, "gp": 300, "yb": 0, "id": 3},
+                                                            {"productId": 103, "gp": 5000, "yb": 20, "id": 4}])"_json);
+    EXPECT_EQ(balanceOf(player), 35);
+
+    // A game that acknowledges nothing still finds the ladder rewards as one, last, for it reads no further; what was
+    // paid into the balance before is not paid again.
+    grantLadderReward(4000, 1);
+    desk->grantCoins(player.id, 400);
+    EXPECT_EQ(player.confirmed("getChargeGold"), R"([{"productId": 101, "gp": 0, "yb": 5},
+                                                     {"productId": 1, "gp": 300, "yb": 0},
+                                                     {"productId": 1, "gp": 400, "yb": 0},
+                                                     {"productId": 103, "gp": 9000, "yb": 21}])"_json);
+    EXPECT_EQ(balanceOf(player), 36);
+}
+
+TEST_P(Repeats, AnUpgradeKeepsTheAnswersInFlightAndForgetsTheNumbersThatAGameMadeUp) {
+    Client player = newPlayer(1000);
+    desk->grantCoins(player.id, 50);
+    player.confirmed("getChargeGold&paid=0");
+    service.reset();
+    // As the previous version left it, with what its flaw let a game do to the grants' numbers.
+    for (const std::string& statement : {
+             std::string("DROP TABLE answers"),
+             std::string("CREATE TABLE answers (player BIGINT NOT NULL, request TEXT NOT NULL, answered_at BIGINT NOT "
+                         "NULL, body TEXT NOT NULL, PRIMARY KEY (player, request))"),
+             fmt::format(R"(INSERT INTO answers VALUES ({0}, 'inflight', {1}, '{{"ret":1,"data":{{"cost":7}}}}'),
+                                                       ({0}, 'old', {2}, '{{"ret":1,"data":{{"cost":8}}}}'))",
+                         player.id, clock.now(), clock.now() - kAnswerKeptFor - 1),
+             fmt::format("INSERT INTO grants (player, kind, gp, yb, number) VALUES ({0}, 101, 0, 100, "
+                         "-9223372036854775807), ({0}, 101, 0, 100, 9223372036854775807)",
+                         player.id),
+             fmt::format("UPDATE grant_numbers SET last = -9223372036854775806 WHERE player = {}", player.id),
+             std::string("DELETE FROM schema_versions WHERE version = 3"),
+         }) {
+        executeSql(statement);
+    }
+    restart();
+    player.url = service->url();
+
+    EXPECT_EQ(player.send("buyItem&pid=6&rid=inflight").body, R"({"ret":1,"data":{"cost":7}})");
+    EXPECT_EQ(player.send("costyb&cost=10&rid=old").body, R"({"ret":1,"data":{"cost":10}})");
+    EXPECT_EQ(balanceOf(player), 990);
+    desk->grantYb(player.id, 5);
+    EXPECT_EQ(player.confirmed("getChargeGold&paid=0"), R"([{"productId": 1, "gp": 50, "yb": 0, "id": 1, "again": 1},
+                                                            {"productId": 101, "gp": 0, "yb": 5, "id": 2}])"_json);
+    EXPECT_EQ(balanceOf(player), 995);
 }
 
 }  // namespace

@@ -39,7 +39,11 @@ void OnEachDatabase::TearDown() {
 }
 
 void OnEachDatabase::restart() {
-    service.emplace(ServiceOptions{.database = database, .clock = &clock, .settings = settings, .databaseThreads = 4});
+    service.emplace(ServiceOptions{.database = database,
+                                   .clock = &clock,
+                                   .settings = settings,
+                                   .databaseThreads = 4,
+                                   .answerSweepEvery = answerSweepEvery});
 }
 
 Client OnEachDatabase::newPlayer(std::int64_t yb) {
@@ -54,6 +58,10 @@ Client OnEachDatabase::newPlayer(std::int64_t yb) {
 
 void OnEachDatabase::executeSql(const std::string& statement) {
     Connection(database).execute(statement);
+}
+
+std::int64_t OnEachDatabase::numberOf(const std::string& query) {
+    return Connection(database).value<std::int64_t>(query).value();
 }
 
 void OnEachDatabase::administer(const std::string& statement) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -33,6 +34,8 @@ protected:
 
     /// Runs a statement behind the service's back.
     void executeSql(const std::string& statement);
+    /// The number that a query behind the service's back gives, such as a count.
+    std::int64_t numberOf(const std::string& query);
     /// Runs one on the PostgreSQL server, from outside the test's database.
     static void administer(const std::string& statement);
 
@@ -41,6 +44,8 @@ protected:
     std::string database;
     ManualClock clock{startOfLocalDay(20'800) + 8 * kHour};
     Settings settings;
+    /// Also put into effect by `restart`.
+    std::chrono::milliseconds answerSweepEvery = std::chrono::minutes(1);
     std::optional<Service> service;
     std::optional<Operator> desk;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "model/rules/Prices.h"
 #include "server/actions/Ladder.h"
@@ -37,14 +38,13 @@ std::vector<Grant> withLadderRewardsLast(std::vector<Grant> grants) {
     return grants;
 }
 
-/// A game that acknowledges its grants names the last one it saved; it is sent the rest until it does.
-std::vector<Grant> grantsToAnswer(Call& call) {
-    if (!call.fields.has("paid")) return withLadderRewardsLast(takeGrants(call.sql, call.account.id));
+/// A game that acknowledges its grants names the last one it saved; it is sent the rest, by number, until it does.
+/// It pays every grant numbered above what it saved, in whatever order they come.
+std::vector<Grant> grantsToDeliver(Call& call) {
+    if (!call.fields.has("paid")) return takeGrants(call.sql, call.account.id);
     const std::int64_t paid = call.fields.integer("paid");
     if (paid < 0) throw Rejection(Status::BadRequest, "a negative grant number");
-    std::vector<Grant> grants = deliverGrants(call.sql, call.account.id, paid);
-    std::ranges::stable_partition(grants, [](const Grant& grant) { return grant.kind != GrantKind::Ladder; });
-    return grants;
+    return deliverGrants(call.sql, call.account.id, paid);
 }
 
 }  // namespace
@@ -106,9 +106,14 @@ Reply upAchieve(Call& call) {
 
 Reply getChargeGold(Call& call) {
     grantLadderRewards(call);
-    std::vector<JsonText> records;
-    for (const Grant& grant : grantsToAnswer(call)) {
+    std::vector<Grant> grants = grantsToDeliver(call);
+    // Each grant by itself, before any is merged with another that was paid in already.
+    for (const Grant& grant : grants) {
         if (grant.kind != GrantKind::Equip && !grant.isRepeated) call.account.yb += grant.yb;
+    }
+    if (!call.fields.has("paid")) grants = withLadderRewardsLast(std::move(grants));
+    std::vector<JsonText> records;
+    for (const Grant& grant : grants) {
         std::vector<JsonText::Member> record{
             {"productId", static_cast<int>(grant.kind)}, {"gp", grant.gp}, {"yb", grant.yb}};
         if (call.fields.has("paid")) record.emplace_back("id", grant.number);

@@ -14,6 +14,7 @@ enum class Status : unsigned {
     Forbidden = 403,
     NotFound = 404,
     MethodNotAllowed = 405,
+    Conflict = 409,
     TooLarge = 413,
     InternalError = 500,
     Unavailable = 503,

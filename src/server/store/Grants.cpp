@@ -1,7 +1,10 @@
 #include "server/store/Grants.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
+
+#include <fmt/core.h>
 
 #include "server/store/Sql.h"
 
@@ -53,6 +56,10 @@ std::vector<Grant> takeGrants(Sql& sql, std::int64_t player) {
 }
 
 std::vector<Grant> deliverGrants(Sql& sql, std::int64_t player, std::int64_t paid) {
+    // The player's lock orders the deliveries, so numbers only grow, whichever grant was committed first. They count
+    // on from the last one given, never from what a game sent: a number beyond it names no grant, and so is read as it.
+    Number last = sql.value<Number>("SELECT last FROM grant_numbers WHERE player = ?", player).value_or(0);
+    paid = std::min(paid, last);
     sql.execute("DELETE FROM grants WHERE player = ? AND number BETWEEN 1 AND ?", player, paid);
     auto rows = sql.all<Stored, Number, Number, Number, Number, Number>(
         "SELECT id, kind, gp, yb, number FROM grants WHERE player = ? ORDER BY id", player);
@@ -61,10 +68,9 @@ std::vector<Grant> deliverGrants(Sql& sql, std::int64_t player, std::int64_t pai
     std::ranges::sort(numbered, {}, &Stored::number);
     mergeLadderRewards(sql, added);
 
-    // The player's lock orders the deliveries, so numbers only grow, whichever grant was committed first. A number
-    // that the game claims to have paid is never given again, whatever the database remembers.
-    Number last =
-        std::max(sql.value<Number>("SELECT last FROM grant_numbers WHERE player = ?", player).value_or(0), paid);
+    if (std::ssize(added) > std::numeric_limits<Number>::max() - last) {
+        throw DatabaseError(fmt::format("Player {} has no grant numbers left", player));
+    }
     for (Stored& row : added) {
         row.number = ++last;
         sql.execute("UPDATE grants SET number = ? WHERE id = ?", row.number, row.id);
@@ -76,6 +82,7 @@ std::vector<Grant> deliverGrants(Sql& sql, std::int64_t player, std::int64_t pai
             player, last);
     }
 
+    // By number: those delivered before, then the new ones, of which the ladder reward is last.
     std::vector<Grant> grants;
     for (const Stored& row : numbered) grants.push_back(row.grant(true));
     for (const Stored& row : added) grants.push_back(row.grant(false));

@@ -28,8 +28,8 @@ void addGrant(Sql& sql, std::int64_t player, const Grant& grant);
 std::vector<Grant> takeGrants(Sql& sql, std::int64_t player);
 
 /// Forgets the player's grants numbered up to `paid`, which the game has saved, and returns the rest by their numbers:
-/// those delivered before, then the new ones, numbered after every number given to that player. The new ladder
-/// rewards become one grant, which goes last.
+/// those delivered before, then the new ones, numbered on from the last number given to that player. The new ladder
+/// rewards become one grant, which goes last. A `paid` beyond the last number given is read as that number.
 std::vector<Grant> deliverGrants(Sql& sql, std::int64_t player, std::int64_t paid);
 
 }  // namespace tovrane::server

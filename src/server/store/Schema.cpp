@@ -107,8 +107,37 @@ const std::vector<std::string_view> kVersion2 = {
         last BIGINT NOT NULL))",
 };
 
+const std::vector<std::string_view> kVersion3 = {
+    // Each answer also names its request, so that an id sent again with another can be told; one of before names none.
+    // Its own number orders a player's answers, so that the oldest beyond a few go, and its age lets a sweep find those
+    // of every player that no repeat can ask for any more.
+    R"(CREATE TABLE kept_answers (
+        id {key},
+        player BIGINT NOT NULL,
+        request TEXT NOT NULL,
+        action TEXT NOT NULL,
+        digest TEXT NOT NULL,
+        answered_at BIGINT NOT NULL,
+        body TEXT NOT NULL,
+        UNIQUE (player, request)))",
+    // Only those that a repeat may still ask for: given within the 10 minutes before the latest.
+    R"(INSERT INTO kept_answers (player, request, action, digest, answered_at, body)
+        SELECT player, request, '', '', answered_at, body FROM answers
+        WHERE answered_at >= (SELECT MAX(answered_at) FROM answers) - 600 ORDER BY answered_at, player, request)",
+    "DROP TABLE answers",
+    "ALTER TABLE kept_answers RENAME TO answers",
+    "CREATE INDEX answers_by_player ON answers (player, id)",
+    "CREATE INDEX answers_by_age ON answers (answered_at)",
+    // A number that a game made up was once counted on from, past the largest whole number and below 0, and beyond
+    // what a game can hold exactly (2^53). Such a grant was paid into the balance, every time, and its number is one
+    // that the game never pays: it goes. The player counts on from the largest number of the grants that remain.
+    "DELETE FROM grants WHERE number < 0 OR number > 9007199254740992",
+    R"(UPDATE grant_numbers SET last = COALESCE((SELECT MAX(number) FROM grants WHERE grants.player = grant_numbers.player), 0)
+        WHERE last < 0 OR last > 9007199254740992)",
+};
+
 /// A released version is never edited: a change is a new entry.
-const std::vector<std::vector<std::string_view>> kVersions = {kVersion1, kVersion2};
+const std::vector<std::vector<std::string_view>> kVersions = {kVersion1, kVersion2, kVersion3};
 
 }  // namespace
 
