@@ -129,10 +129,7 @@ TEST_F(EquipmentTest, DraggingTheGridActsOnNothingAndATapBesideTheItemsClosesThe
 TEST_F(EquipmentTest, TheFullestTooltipStaysOnEveryScreenBesideItsCellAtFullSize) {
     const EquipItem loaded =
         withEveryStat({.name = "神兵", .desc = "即使膝盖中箭也能挥舞的武器", .element = Element::Fire});
-    for (const Size window : {Size{640, 960}, Size{750, 1334}, Size{1080, 2340}}) {
-        options.size = window;
-        restart();
-        play->hub();
+    onEveryScreen([&](Size) {
         for (int i = 0; i < 18; ++i) carry(loaded);
         play->tap("btn_equip");
         for (const int place : {3, 4, 13, 18}) {
@@ -144,15 +141,11 @@ TEST_F(EquipmentTest, TheFullestTooltipStaysOnEveryScreenBesideItsCellAtFullSize
             EXPECT_NEAR(play->control("popup").scale().x, 1, 0.01);
             play->tap("Image_1");
         }
-    }
+    });
 }
 
 TEST_F(EquipmentTest, TheHerosFullestStatCardKeepsItsSheetClearOfItsFrameOnEveryScreen) {
-    for (const Size window : {Size{640, 960}, Size{750, 1334}, Size{1080, 2340}}) {
-        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
-        options.size = window;
-        restart();
-        play->hub();
+    onEveryScreen([&](Size) {
         user().equips = {stamped(withEveryStat({.element = Element::Fire}))};
         play->tap("btn_equip");
         play->press("btn_shuxing");
@@ -161,7 +154,7 @@ TEST_F(EquipmentTest, TheHerosFullestStatCardKeepsItsSheetClearOfItsFrameOnEvery
         const Rect screen = Rect({}, screenSize()).grown(1);
         EXPECT_TRUE(screen.contains(card.worldBox().origin()) && screen.contains(card.toWorld(card.size().at({1, 1}))));
         play->release();
-    }
+    });
 }
 
 /// Whether `later` is drawn after `earlier`, neither holding the other.

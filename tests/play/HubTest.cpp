@@ -60,17 +60,14 @@ TEST_F(HubTest, FeaturesOpenWithTheTowerRecord) {
 
 TEST_F(HubTest, OnEveryScreenTheBarsLeaveTheMoonAndTheHerosPedestalInView) {
     constexpr float kMoonRadius = 44;  // Of the disc about the centre of its picture.
-    for (const Size window : {Size{640, 960}, Size{750, 1334}, Size{1080, 2340}}) {
-        options.size = window;
-        restart();
-        play->hub();
+    onEveryScreen([&](Size window) {
         const float barBottom = play->control("img_top_bar").worldBox().y;
         EXPECT_LE(play->control("img_moon").worldBox().center().y + kMoonRadius, barBottom) << window.height;
         EXPECT_LE(play->control("img_hero").worldBox().top(), barBottom) << window.height;
         const Rect pedestal = play->control("img_pedestal").worldBox();
         for (const char* card : {"btn_battle", "btn_extra", "btn_area", "btn_chaos"})
             EXPECT_LE(play->control(card).worldBox().top(), pedestal.center().y) << card << " at " << window.height;
-    }
+    });
 }
 
 TEST_F(HubTest, TheCountersStandSideBySideInOneTypeForEveryAmountUpToTenDigits) {
@@ -91,10 +88,7 @@ TEST_F(HubTest, TheCountersStandSideBySideInOneTypeForEveryAmountUpToTenDigits) 
     // What else stands in the bar level with the counters or below them.
     const char* const others[] = {"img_head", "txt_name", "btn_vip", "btn_setting", "btn_renwu", "btn_qqfl"};
 
-    for (const Size window : {Size{640, 960}, Size{750, 1334}, Size{1080, 2340}}) {
-        options.size = window;
-        restart();
-        play->hub();
+    onEveryScreen([&](Size window) {
         // As long a name as the game takes, which its label shrinks to the most room it has.
         user().name = "云游子云游子";
         for (const auto& [gold, yb, isSideBySide] : cases) {
@@ -128,7 +122,7 @@ TEST_F(HubTest, TheCountersStandSideBySideInOneTypeForEveryAmountUpToTenDigits) 
                         << where << " " << label->name() << " over " << other;
             }
         }
-    }
+    });
 }
 
 TEST_F(HubTest, EveryCounterShowsTheLargestAmountInFullAndInLegibleType) {

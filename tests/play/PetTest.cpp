@@ -113,11 +113,7 @@ TEST_F(PetTest, TheStatCardHoldsItsSheetClearOfItsFrameAndAShortSheetInTheMiddle
 }
 
 TEST_F(PetTest, TheFullestStatCardCoversNeitherTheNamePlateNorTheButtonsCaptionOnAnyScreen) {
-    for (const Size window : {Size{640, 960}, Size{750, 1334}, Size{1080, 2340}}) {
-        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
-        options.size = window;
-        restart();
-        play->hub();
+    onEveryScreen([&](Size) {
         game().pets.clear();
         capture("甲").battler->equips = {stamped(withEveryStat({}))};
         open();
@@ -136,7 +132,7 @@ TEST_F(PetTest, TheFullestStatCardCoversNeitherTheNamePlateNorTheButtonsCaptionO
             }
         }
         play->release();
-    }
+    });
 }
 
 TEST_F(PetTest, BuysCellsWhileThePremiumCurrencyLasts) {

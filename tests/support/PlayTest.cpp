@@ -34,6 +34,16 @@ void PlayTest::restart() {
     play.emplace(options, DriverRig{clock, random, *network, audio, bridge});
 }
 
+void PlayTest::onEveryScreen(const std::function<void(Size window)>& look) {
+    for (const Size window : {Size{640, 960}, Size{750, 1334}, Size{1080, 2340}}) {
+        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+        options.size = window;
+        restart();
+        play->hub();
+        look(window);
+    }
+}
+
 void PlayTest::switchTo(const std::string& installation) {
     options.dataDir = folder / installation;
     restart();

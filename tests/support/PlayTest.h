@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ protected:
     void switchTo(const std::string& installation);
     /// Saves, starts again and returns to the hub: what the operator has changed shows at a login.
     void logInAgain();
+
+    /// Runs `look` at each screen size that the game is laid out for, in a new game on a new hub.
+    void onEveryScreen(const std::function<void(Size window)>& look);
 
     /// Enters a new hub and lets it collect its grants, which it does after a second.
     void enterHub();
