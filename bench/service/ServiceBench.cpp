@@ -14,6 +14,8 @@
 #include "base/Hash.h"
 #include "base/TempDir.h"
 #include "server/Gateway.h"
+#include "server/store/Accounts.h"
+#include "server/store/Answers.h"
 #include "server/store/Database.h"
 
 namespace tovrane::server {
@@ -156,20 +158,22 @@ Measurement confirmations(Gateway& gateway) {
     };
 }
 
-/// `count` answers kept for many players, of whom none is 1 or 2, given over the last twenty minutes, so that about
-/// half of them have expired. No sweep comes: the gateway has none.
-std::string withKeptAnswers(std::string file, std::int64_t count) {
-    constexpr std::int64_t kPerPlayer = 32;
+/// `kAnswersKeptPerPlayer` answers kept by each of `players` players, of whom the first two are the measured ones,
+/// given over the last twenty minutes, so that about half of them have expired. No sweep comes: the gateway has none.
+std::string withKeptAnswers(std::string file, std::int64_t players) {
     constexpr UnixTime kOver = 20 * 60;
-    const std::string body = R"({"ret":1,"data":{"cost":1}})";
     const UnixTime now = SystemClock().now();
     Database database(file);
     Transaction sql(database, Access::Write);
-    for (std::int64_t row = 0; row < count; ++row) {
-        sql.execute(
-            "INSERT INTO answers (player, request, action, digest, answered_at, body) VALUES (?, ?, ?, ?, ?, ?)",
-            1000 + row / kPerPlayer, fmt::format("{:016x}", row), std::string("costyb"), sha256Hex(std::to_string(row)),
-            now - row * 7919 % kOver, body);
+    for (std::int64_t player = 3; player <= players; ++player) {
+        Account account = lockAccountById(sql, player).value();
+        const Account loaded = account;
+        for (std::int64_t answer = 0; answer < kAnswersKeptPerPlayer; ++answer) {
+            keepAnswer(account, {player, fmt::format("{:016x}", answer), "costyb", sha256Hex(std::to_string(answer))},
+                       now - (player * kAnswersKeptPerPlayer + answer) * 7919 % kOver,
+                       R"({"ret":1,"data":{"cost":1}})");
+        }
+        saveAccount(sql, loaded, account);
     }
     sql.commit();
     return file;
@@ -194,8 +198,9 @@ bool measureAll() {
     const SystemClock clock;
     Gateway few(small, clock, {});
     isMet &= compare("costyb with request ids", charges(few, true), "without", charges(few, false), 0.9);
-    Gateway kept(withKeptAnswers(populate(folder / "kept.db", 1'000, kRecordBytes), 200'000), clock, {});
-    Gateway none(populate(folder / "none.db", 1'000, kRecordBytes), clock, {});
+    constexpr std::int64_t kKeepers = 200'000 / kAnswersKeptPerPlayer;
+    Gateway kept(withKeptAnswers(populate(folder / "kept.db", kKeepers, kRecordBytes), kKeepers), clock, {});
+    Gateway none(populate(folder / "none.db", kKeepers, kRecordBytes), clock, {});
     isMet &=
         compare("cert and a spend, 200,000 answers kept", confirmations(kept), "with none", confirmations(none), 0.9);
     Gateway many(populate(folder / "large.db", 100'000, kRecordBytes), clock, {});

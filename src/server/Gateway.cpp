@@ -117,7 +117,8 @@ template <class Act>
 auto answeredOnce(std::optional<NamedRequest> request, Act act) {
     return [request = std::move(request), act](Call& call) {
         Reply reply = act(call);
-        if (request && reply.ret == Reply::kConfirmed) keepAnswer(call.sql, *request, call.now, responseTo(reply).body);
+        if (request && reply.ret == Reply::kConfirmed)
+            keepAnswer(call.account, *request, call.now, responseTo(reply).body);
         return reply;
     };
 }
@@ -185,7 +186,7 @@ HttpResponse Gateway::change(const Action& action, const Fields& fields, const s
     std::optional<NamedRequest> request;
     if (auto id = requestIdOf(fields))
         request = NamedRequest{account->id, std::move(*id), std::string(action.name), digest};
-    if (auto first = request ? firstAnswer(transaction, *request, now) : std::nullopt) {
+    if (auto first = request ? firstAnswer(*account, *request, now) : std::nullopt) {
         if (!first->isOfThatRequest) throw Rejection(Status::Conflict, "a rid that another request used");
         return jsonResponse(std::move(first->body));
     }

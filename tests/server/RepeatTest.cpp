@@ -99,9 +99,8 @@ TEST_P(Repeats, AnIdThatNamedAnotherRequestIsRefusedWithAConflict) {
 
     // An answer kept before the service knew its request answers any repeat of its id.
     executeSql(
-        fmt::format("INSERT INTO answers (player, request, action, digest, answered_at, body) VALUES "
-                    "({}, 'kept', '', '', {}, '{{\"ret\":1,\"data\":{{\"cost\":7}}}}')",
-                    player.id, clock.now()));
+        fmt::format(R"(UPDATE accounts SET kept_answers = 'kept   {} {{"ret":1,"data":{{"cost":7}}}}' WHERE id = {})",
+                    clock.now(), player.id));
     EXPECT_EQ(player.send("buyItem&pid=6&rid=kept").body, R"({"ret":1,"data":{"cost":7}})");
     EXPECT_EQ(balanceOf(player), 990);
 }
@@ -110,8 +109,14 @@ TEST_P(Repeats, APlayerKeepsAFewAnswersAndTheSweepForgetsEveryPlayersExpiredOnes
     answerSweepEvery = std::chrono::milliseconds(20);
     restart();
     Client player = newPlayer(1000);
+    // How many answers the player keeps.
     const auto keptOf = [&](const Client& owner) {
-        return numberOf(fmt::format("SELECT COUNT(*) FROM answers WHERE player = {}", owner.id));
+        const std::int64_t length =
+            numberOf(fmt::format("SELECT LENGTH(kept_answers) FROM accounts WHERE id = {}", owner.id));
+        const char* lineBreak = GetParam() == Dialect::Postgres ? "CHR(10)" : "CHAR(10)";
+        const std::int64_t breaks = numberOf(fmt::format(
+            "SELECT LENGTH(REPLACE(kept_answers, {}, '')) FROM accounts WHERE id = {}", lineBreak, owner.id));
+        return length == 0 ? 0 : length - breaks + 1;
     };
     for (int request = 0; request < 3000; ++request) {
         ASSERT_EQ(player.send(fmt::format("cert&rid=c{}", request)).ret(), 1) << request;
@@ -133,14 +138,21 @@ TEST_P(Repeats, APlayerKeepsAFewAnswersAndTheSweepForgetsEveryPlayersExpiredOnes
         Client& left = gone.emplace_back(newPlayer(100));
         for (int request = 0; request < 5; ++request) left.confirmed(fmt::format("costyb&cost=1&rid=g{}", request));
     }
+    // A repeat finds none of theirs once they expire, and the sweep forgets them within a minute after.
     clock.advance(kAnswerKeptFor + 1);
+    EXPECT_EQ(gone[0].send("costyb&cost=1&rid=g4").ret(), 1);
+    EXPECT_EQ(balanceOf(gone[0]), 94);
+    clock.advance(60);
     Client recent = newPlayer(100);
     recent.confirmed("costyb&cost=1&rid=r");
-    const auto stillKept = [&] { return numberOf("SELECT COUNT(*) FROM answers"); };
-    for (int poll = 0; poll < 500 && stillKept() > 1; ++poll)
+    const auto stillKept = [&] { return numberOf("SELECT COUNT(*) FROM accounts WHERE kept_answers <> ''"); };
+    // The first player's answers and the other two who left are forgotten; the one who came back keeps only its new
+    // one.
+    for (int poll = 0; poll < 500 && stillKept() > 2; ++poll)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(stillKept(), 1);
+    EXPECT_EQ(stillKept(), 2);
     EXPECT_EQ(keptOf(recent), 1);
+    EXPECT_EQ(keptOf(gone[0]), 1);
 }
 
 TEST_P(Repeats, AGrantIsDeliveredUntilTheGameHasSavedIt) {
@@ -257,7 +269,9 @@ TEST_P(Repeats, AnUpgradeKeepsTheAnswersInFlightAndForgetsTheNumbersThatAGameMad
     service.reset();
     // As the previous version left it, with what its flaw let a game do to the grants' numbers.
     for (const std::string& statement : {
-             std::string("DROP TABLE answers"),
+             std::string("DROP INDEX accounts_by_answers_expiry"),
+             std::string("ALTER TABLE accounts DROP COLUMN kept_answers"),
+             std::string("ALTER TABLE accounts DROP COLUMN answers_until"),
              std::string("CREATE TABLE answers (player BIGINT NOT NULL, request TEXT NOT NULL, answered_at BIGINT NOT "
                          "NULL, body TEXT NOT NULL, PRIMARY KEY (player, request))"),
              fmt::format(R"(INSERT INTO answers VALUES ({0}, 'inflight', {1}, '{{"ret":1,"data":{{"cost":7}}}}'),

@@ -68,6 +68,11 @@ struct Account {
 
     AccountDay today;
 
+    /// The first answers to the player's latest requests that named themselves, as the answers' store writes them.
+    std::string keptAnswers;
+    /// When the last of them expires, for the sweep; 0 with none.
+    std::int64_t answersUntil = 0;
+
     /// Takes `price` from the balance, if the balance covers it.
     [[nodiscard]] bool spend(std::int64_t price) {
         if (price > yb) return false;

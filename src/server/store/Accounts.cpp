@@ -34,6 +34,8 @@ void forEachColumn(auto& account, auto visit) {
     visit("ladder_offered_from", account.ladderOfferedFrom);
     visit("ladder_offered_day", account.ladderOfferedDay);
     visit("ladder_fight_open", account.ladderFightOpen);
+    visit("kept_answers", account.keptAnswers);
+    visit("answers_until", account.answersUntil);
     visit("day", account.today.day);
     visit("day_announced", account.today.announced);
     visit("day_card_paid", account.today.cardPaid);

@@ -9,6 +9,7 @@
 namespace tovrane::server {
 
 class Sql;
+struct Account;
 
 /// A request that names itself, so that the service can tell its repeats.
 struct NamedRequest {
@@ -22,8 +23,9 @@ struct NamedRequest {
 /// How long a first answer is kept for its repeats. The game repeats for seconds only.
 inline constexpr UnixTime kAnswerKeptFor = 10 * 60;
 
-/// How many answers a player keeps at most; a newer one pushes out the oldest.
-inline constexpr std::int64_t kAnswersKeptPerPlayer = 32;
+/// How many answers a player keeps at most; a newer one pushes out the oldest. A game has only a few requests under
+/// way at once, and each is repeated for seconds.
+inline constexpr std::int64_t kAnswersKeptPerPlayer = 8;
 
 struct KeptAnswer {
     std::string body;
@@ -32,13 +34,17 @@ struct KeptAnswer {
     bool isOfThatRequest;
 };
 
-/// The first answer to that id of the player's, if one was given within `kAnswerKeptFor`. Forgets one given before.
-std::optional<KeptAnswer> firstAnswer(Sql& sql, const NamedRequest& request, UnixTime now);
+// The answers live in the account's own row, which the request has locked and the confirmation writes anyway, so that
+// keeping one costs no statement of its own.
 
-/// Keeps `body` as the answer to `request`, and forgets the player's oldest beyond `kAnswersKeptPerPlayer`.
-void keepAnswer(Sql& sql, const NamedRequest& request, UnixTime now, const std::string& body);
+/// The first answer to that id of the player's, if one was given within `kAnswerKeptFor`.
+std::optional<KeptAnswer> firstAnswer(const Account& account, const NamedRequest& request, UnixTime now);
 
-/// Forgets at most `count` answers of any player that are older than `kAnswerKeptFor`, and says how many it forgot.
+/// Keeps `body` as the answer to `request`, forgets the player's expired ones and the oldest beyond
+/// `kAnswersKeptPerPlayer`, and marks when the last of them expires.
+void keepAnswer(Account& account, const NamedRequest& request, UnixTime now, const std::string& body);
+
+/// Forgets the answers of at most `count` players all of whose answers have expired, and says how many players.
 std::int64_t forgetExpiredAnswers(Sql& sql, UnixTime now, std::int64_t count);
 
 }  // namespace tovrane::server

@@ -108,26 +108,20 @@ const std::vector<std::string_view> kVersion2 = {
 };
 
 const std::vector<std::string_view> kVersion3 = {
-    // Each answer also names its request, so that an id sent again with another can be told; one of before names none.
-    // Its own number orders a player's answers, so that the oldest beyond a few go, and its age lets a sweep find those
-    // of every player that no repeat can ask for any more.
-    R"(CREATE TABLE kept_answers (
-        id {key},
-        player BIGINT NOT NULL,
-        request TEXT NOT NULL,
-        action TEXT NOT NULL,
-        digest TEXT NOT NULL,
-        answered_at BIGINT NOT NULL,
-        body TEXT NOT NULL,
-        UNIQUE (player, request)))",
-    // Only those that a repeat may still ask for: given within the 10 minutes before the latest.
-    R"(INSERT INTO kept_answers (player, request, action, digest, answered_at, body)
-        SELECT player, request, '', '', answered_at, body FROM answers
-        WHERE answered_at >= (SELECT MAX(answered_at) FROM answers) - 600 ORDER BY answered_at, player, request)",
+    // An account keeps the first answers to its latest requests that named themselves, each with the request's action
+    // and a digest of its fields, so that an id sent again with another request can be told; and when the last of them
+    // expires, which lets a sweep find the accounts whose answers no repeat can ask for any more.
+    "ALTER TABLE accounts ADD COLUMN kept_answers TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE accounts ADD COLUMN answers_until BIGINT NOT NULL DEFAULT 0",
+    "CREATE INDEX accounts_by_answers_expiry ON accounts (answers_until) WHERE answers_until > 0",
+    // Of the answers kept before, only those that a repeat may still ask for: given within the 10 minutes before the
+    // latest. They name no request, and so answer any repeat of their id.
+    "DELETE FROM answers WHERE answered_at < (SELECT MAX(answered_at) FROM answers) - 600",
+    R"(UPDATE accounts SET
+        kept_answers = (SELECT {answer_list} FROM answers WHERE answers.player = accounts.id),
+        answers_until = (SELECT (MAX(answered_at) + 600) / 60 * 60 + 60 FROM answers WHERE answers.player = accounts.id)
+        WHERE id IN (SELECT player FROM answers))",
     "DROP TABLE answers",
-    "ALTER TABLE kept_answers RENAME TO answers",
-    "CREATE INDEX answers_by_player ON answers (player, id)",
-    "CREATE INDEX answers_by_age ON answers (answered_at)",
     // A number that a game made up was once counted on from, past the largest whole number and below 0, and beyond
     // what a game can hold exactly (2^53). Such a grant was paid into the balance, every time, and its number is one
     // that the game never pays: it goes. The player counts on from the largest number of the grants that remain.
@@ -152,9 +146,15 @@ void migrate(Sql& sql) {
             fmt::format("The database has schema version {}, which is newer than this program", version));
     }
     const char* key = isPostgres ? "BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY" : "INTEGER PRIMARY KEY";
+    // The kept answers of one player as the answers' store writes them, a line each: "id action digest time body",
+    // here with neither action nor digest.
+    const char* answerList =
+        isPostgres ? "string_agg(request || '   ' || answered_at || ' ' || body, E'\\n' ORDER BY answered_at DESC)"
+                   : "group_concat(request || '   ' || answered_at || ' ' || body, char(10))";
     for (auto statements = kVersions.begin() + version; statements != kVersions.end(); ++statements) {
         for (const auto statement : *statements)
-            sql.execute(fmt::format(fmt::runtime(statement), fmt::arg("key", key)));
+            sql.execute(
+                fmt::format(fmt::runtime(statement), fmt::arg("key", key), fmt::arg("answer_list", answerList)));
         sql.execute("INSERT INTO schema_versions (version) VALUES (?)", ++version);
     }
 }
