@@ -71,6 +71,8 @@ std::optional<KeptAnswer> firstAnswer(const Account& account, const NamedRequest
 
 void keepAnswer(Account& account, const NamedRequest& request, UnixTime now, const std::string& body) {
     std::string kept = fmt::format("{} {} {} {} {}", request.id, request.action, request.digest, now, body);
+    // JSON has line breaks only between its tokens, where a space means the same; the service writes none.
+    std::replace(kept.begin(), kept.end(), '\n', ' ');
     std::int64_t count = 1;
     for (const Line& line : linesOf(account.keptAnswers)) {
         if (count >= kAnswersKeptPerPlayer) break;
