@@ -47,7 +47,13 @@ void MsgManager::addNormalTips(std::string msg, const TipStyle& style, Node* lay
 }
 
 void MsgManager::restack() {
-    std::erase_if(labelList_, [](const WeakNode<>& entry) { return !entry.lock(); });
+    // A tip that has left its layer, or whose layer has left the scene, lies nowhere any more: it may still be alive
+    // until the frame that removed it ends, and then be parentless.
+    std::erase_if(labelList_, [](const WeakNode<>& entry) {
+        const auto tip = entry.lock();
+        return !tip || !tip->inScene();
+    });
+    if (labelList_.empty()) return;
     // A burst of tips (a draw of ten) is lowered as a whole rather than run off the top of a short screen, and the
     // oldest go early where even that leaves no room.
     const auto heightOf = [](const WeakNode<>& entry) { return entry.lock()->size().height; };
