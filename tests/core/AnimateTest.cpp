@@ -82,5 +82,14 @@ TEST_F(AnimateTest, APlayerWhoseNodeIsGoneHoldsUpNoOther) {
     EXPECT_EQ(log, "b..");
 }
 
+TEST_F(AnimateTest, AFlashOfAPictureRemovedInThatFrameAddsNothing) {
+    Sprite& picture = BaseScene::running().add<Sprite>("ui/coin.png");
+    manager.addPlayer("battle", make<ColorPlayer>()->setPlayData(picture, "ui/coin.png", 0.75, {255, 0, 0}));
+    // Still alive until the frame is over, but with no parent.
+    picture.removeFromParent();
+    manager.update(Driver::kFrameSeconds);
+    EXPECT_EQ(picture.parent(), nullptr);
+}
+
 }  // namespace
 }  // namespace tovrane

@@ -1,6 +1,7 @@
 #include "core/BaseScene.h"
 #include "core/Globals.h"
 #include "core/utility.h"
+#include "platform/actions/Actions.h"
 #include "platform/scene/Stage.h"
 #include "support/PlayTest.h"
 
@@ -70,6 +71,17 @@ TEST_F(InterfaceTest, ANewTipPushesTheOlderOnesUpAndEachLivesThreeSeconds) {
     play->wait(2.1);
     ASSERT_EQ(tips.size(), 1);
     EXPECT_FLOAT_EQ(tips.at(0)->worldBox().top(), base);
+}
+
+TEST_F(InterfaceTest, ATipAskedForInTheFrameThatRemovesAnOlderOneStandsAlone) {
+    const auto& tips = BaseScene::running().tipLayer().children();
+    showTip("一");
+    // Started after the tip's own life, so that in the frame that ends both, the tip has left its layer, though it
+    // lives on until the frame is over, when the second is asked for. A loss that shows its bonus does this.
+    BaseScene::running().run(act::sequence({act::delay(3), act::call([] { showTip("二"); })}));
+    play->frame(3.5);
+    ASSERT_EQ(tips.size(), 1);
+    EXPECT_FLOAT_EQ(tips.at(0)->worldBox().top(), screenCenter().y + 200);
 }
 
 TEST_F(InterfaceTest, ABurstOfTipsStaysOnAShortScreenInItsOrder) {

@@ -134,8 +134,10 @@ PlayerPtr QuadOutPlayer::setPlayData(Node& target, double time, Key stype, doubl
 PlayerPtr ColorPlayer::setPlayData(Node& target, std::string img, double time, Color color) {
     return aim(target, Work([img = std::move(img), time, color](Node& picture) {
                    picture.setColor(kWhite);
-                   addSilhouette(picture, img, color)
-                       .run(act::sequence({act::fadeIn(time / 3), act::fadeOut(time), act::removeSelf()}));
+                   // A picture removed in this frame lives on to its end without a parent to hold the silhouette.
+                   if (picture.parent())
+                       addSilhouette(picture, img, color)
+                           .run(act::sequence({act::fadeIn(time / 3), act::fadeOut(time), act::removeSelf()}));
                    return act::delay(timing::flashLength(time));
                }));
 }
