@@ -178,7 +178,7 @@ TEST_F(EquipmentTest, TheHerosFullestStatCardStaysBetweenTheTitleBarAndTheFooter
 
 TEST_F(EquipmentTest, WhatASwapChangesFloatsInPaletteColoursWithRoomInsideItsStripsAndAboveTheGrid) {
     constexpr Color kCinnabar = Color::hex(0xf0704a);
-    constexpr Color kJade = Color::hex(0x68e888);
+    constexpr Color kGreen = Color::hex(0x68e888);
     // Clear of the strip's edge on every side, in units.
     constexpr float kPadding = 6;
     onEveryScreen([&](Size window) {
@@ -196,7 +196,7 @@ TEST_F(EquipmentTest, WhatASwapChangesFloatsInPaletteColoursWithRoomInsideItsStr
         seek(play->control("node_floats"));
         ASSERT_EQ(floats.size(), 2U) << window.height;
         EXPECT_EQ(floats[0]->color(), kCinnabar);
-        EXPECT_EQ(floats[1]->color(), kJade);
+        EXPECT_EQ(floats[1]->color(), kGreen);
         const float gridTop = play->control("item_list").worldBox().top();
         const float barBottom = play->control("img_title_bar").worldBox().y;
         for (const Label* words : floats) {

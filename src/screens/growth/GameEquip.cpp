@@ -22,7 +22,7 @@ namespace {
 /// Between the floats and what bounds their room.
 constexpr float kFloatGap = 8;
 
-// The jade and cinnabar of the art's palette, in their lightest stops to read on the dark strip.
+// The green and the cinnabar of the game's palette, in their lightest stops, to read on the dark strip.
 constexpr Color kGained = Color::hex(0x68e888);
 constexpr Color kLost = Color::hex(0xf0704a);
 
