@@ -34,7 +34,7 @@ void MsgManager::addNormalTips(std::string msg, const TipStyle& style, Node* lay
 
     Sprite& strip = tip.addChild(std::make_shared<Sprite>("image/countDownBg.png"), -1);
     strip.setSliced();
-    strip.setSize({label.size().width + kStripMargin, label.size().height});
+    strip.setSize({label.size().width + 2 * style.padding.width, label.size().height + 2 * style.padding.height});
 
     tip.setSize(strip.size());
     tip.setAnchor(kTopCenter);
@@ -43,6 +43,7 @@ void MsgManager::addNormalTips(std::string msg, const TipStyle& style, Node* lay
     tip.run(act::sequence({act::delay(kHeldSeconds), act::fadeOut(kFadeSeconds), act::removeSelf()}));
 
     labelList_.push_back(tip.weakSelf());
+    onOwnLayer_ = layer != nullptr;
     restack();
 }
 
@@ -66,7 +67,10 @@ void MsgManager::restack() {
     }
     // Each older tip sits on the one after it, so the oldest's top is the newest's plus the heights of the rest.
     const double rise = stack - heightOf(labelList_.back());
-    double top = std::min(screenCenter().y + kRiseAboveCenter, screenSize().height - kStripMargin - rise);
+    const Node& newest = *labelList_.back().lock();
+    const double base =
+        onOwnLayer_ ? newest.parent()->worldPosition().y + newest.size().height : screenCenter().y + kRiseAboveCenter;
+    double top = std::min(base, screenSize().height - kStripMargin - rise);
     for (auto entry = labelList_.rbegin(); entry != labelList_.rend(); ++entry) {
         const auto tip = entry->lock();
         if (entry != labelList_.rbegin()) top += tip->size().height;

@@ -18,12 +18,15 @@ struct TipStyle {
     Color color = kWhite;
     Color borderColor{255, 135, 0, 125};
     double borderSize = 2;
+    /// Between the text and the edge of its strip, on each side.
+    Size padding{5, 0};
 };
 
 /// Floating tips: each shows at once, pushes the older ones up, and is gone in three seconds.
 class MsgManager {
 public:
-    /// A tip floats in the scene's tip layer, over everything, unless a screen gives a `layer` of its own.
+    /// A tip floats in the scene's tip layer, over everything, a little above the middle of the screen. A screen that
+    /// gives a `layer` of its own places it too: the tip then stands on the layer's origin.
     void addNormalTips(std::string msg, const TipStyle& style = {}, Node* layer = nullptr);
 
     /// Told the text of every tip as it is shown.
@@ -34,6 +37,8 @@ private:
 
     /// Oldest first.
     std::vector<WeakNode<>> labelList_;
+    /// Whether the newest tip stands on a screen's own layer rather than hanging above the middle of the screen.
+    bool onOwnLayer_ = false;
     std::function<void(const std::string&)> observer_;
 };
 

@@ -144,16 +144,71 @@ TEST_F(EquipmentTest, TheFullestTooltipStaysOnEveryScreenBesideItsCellAtFullSize
     });
 }
 
-TEST_F(EquipmentTest, TheHerosFullestStatCardKeepsItsSheetClearOfItsFrameOnEveryScreen) {
+TEST_F(EquipmentTest, TheHerosFullestStatCardStaysBetweenTheTitleBarAndTheFooterOnEveryScreen) {
+    constexpr double kLegibleType = 19;
     onEveryScreen([&](Size) {
         user().equips = {stamped(withEveryStat({.element = Element::Fire}))};
         play->tap("btn_equip");
         play->press("btn_shuxing");
         const auto& card = dynamic_cast<const Sprite&>(play->control("img_shuxing"));
-        expectClearOfTheFrame(card, play->control("lbl_shuxing"));
+        const Node& sheet = play->control("lbl_shuxing");
+        expectClearOfTheFrame(card, sheet);
+        const Rect box = card.worldBox();
         const Rect screen = Rect({}, screenSize()).grown(1);
-        EXPECT_TRUE(screen.contains(card.worldBox().origin()) && screen.contains(card.toWorld(card.size().at({1, 1}))));
+        EXPECT_TRUE(screen.contains(box.origin()) && screen.contains({box.right(), box.top()}));
+        EXPECT_LE(box.top(), play->control("img_title_bar").worldBox().y);
+        for (const char* button : {"btn_sort", "btn_hecheng", "btn_sell"})
+            EXPECT_GE(box.y, play->control(button).worldBox().top()) << button;
+        const float scale = box.width / card.size().width;
+        int rows = 0;
+        for (const auto& part : sheet.children()) {
+            if (const auto* words = dynamic_cast<const Label*>(part.get())) {
+                EXPECT_GE(words->shownFontSize() * scale, kLegibleType) << words->text();
+                rows += words->anchor().x == 0;
+            }
+        }
+        // Every line of the sheet is there, its two breaks among them.
+        const std::string lines = sheet.shownText().value_or("");
+        EXPECT_EQ(rows, std::ranges::count(lines, '\n'));
+        EXPECT_THAT(sheet.shownText(), testing::Optional(HasSubstr("追加：护甲破环 ")));
+        EXPECT_THAT(sheet.shownText(), testing::Optional(HasSubstr("追加：速度破环 ")));
         play->release();
+    });
+}
+
+TEST_F(EquipmentTest, WhatASwapChangesFloatsInPaletteColoursWithRoomInsideItsStripsAndAboveTheGrid) {
+    constexpr Color kCinnabar = Color::hex(0xf0704a);
+    constexpr Color kGreen = Color::hex(0x68e888);
+    // Clear of the strip's edge on every side, in units.
+    constexpr float kPadding = 6;
+    onEveryScreen([&](Size window) {
+        user().equips = {
+            stamped({.pos = Slot::Accessory, .resist1 = 40, .max_hp = 500, .exp_up = 0.5, .drop_up = 0.5})};
+        carry({.pos = Slot::Accessory, .resist1 = 25, .resist2 = 25, .resistdebuff = 0.3, .avoid = 25, .max_hp = 300});
+        play->tap("btn_equip");
+        tapTwice(cell(1));
+
+        std::vector<const Label*> floats;
+        const std::function<void(const Node&)> seek = [&](const Node& node) {
+            if (const auto* label = dynamic_cast<const Label*>(&node)) floats.push_back(label);
+            for (const auto& child : node.children()) seek(*child);
+        };
+        seek(play->control("node_floats"));
+        ASSERT_EQ(floats.size(), 2U) << window.height;
+        EXPECT_EQ(floats[0]->color(), kCinnabar);
+        EXPECT_EQ(floats[1]->color(), kGreen);
+        const float gridTop = play->control("item_list").worldBox().top();
+        const float barBottom = play->control("img_title_bar").worldBox().y;
+        for (const Label* words : floats) {
+            const auto where = testing::Message() << window.height << ": " << words->text();
+            const Rect text = words->worldBox();
+            const Rect strip = words->parent()->worldBox();
+            EXPECT_TRUE(strip.grown(-kPadding).contains(text.origin()) &&
+                        strip.grown(-kPadding).contains({text.right(), text.top()}))
+                << where;
+            EXPECT_GE(strip.y, gridTop) << where;
+            EXPECT_LE(strip.top(), barBottom) << where;
+        }
     });
 }
 
@@ -177,6 +232,8 @@ bool drawnAfter(const Node& later, const Node& earlier) {
 }
 
 TEST_F(EquipmentTest, WhatWearingAddsFloatsBeneathTheStatCard) {
+    // A card full enough to reach down to the floats.
+    user().equips = {stamped(withEveryStat({.pos = Slot::Accessory}))};
     carry({.damage = 10});
     play->tap("btn_equip");
     tapTwice(cell(1));

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "core/BattleFreeze.h"
@@ -121,6 +122,47 @@ TEST_F(HubTest, TheCountersStandSideBySideInOneTypeForEveryAmountUpToTenDigits) 
                     EXPECT_TRUE(drawn.intersection(play->control(other).worldBox()).empty())
                         << where << " " << label->name() << " over " << other;
             }
+        }
+    });
+}
+
+TEST_F(HubTest, TheNameStandsInLegibleTypeAndIsCutShortOnlyWhereEvenThatHasNoRoom) {
+    constexpr double kSmallestType = 19;
+    struct Case {
+        const char* name;
+        double amount;  // Of both counters.
+        bool isWhole;
+    };
+    // The shortest name and the longest the game takes, beside the shortest counters and beside ten digits.
+    const Case cases[] = {{"甲", 1, true},
+                          {"甲", 1'234'567'890, true},
+                          {"云游子云游子", 1, true},
+                          {"云游子云游子", 1'234'567'890, false},
+                          {"Wanderer", 1'234'567'890, true}};
+
+    onEveryScreen([&](Size window) {
+        const std::string tag = fmt::format("(ID:{})", account().id);
+        for (const auto& [name, amount, isWhole] : cases) {
+            user().name = name;
+            play->set("user.gold", amount);
+            account().yb = amount;
+            play->hub();
+            const auto where = testing::Message() << window.height << ": " << name << " " << amount;
+            const auto& label = dynamic_cast<const Label&>(play->control("txt_name"));
+            EXPECT_GE(label.shownFontSize(), kSmallestType) << where;
+            if (isWhole) {
+                EXPECT_EQ(label.text(), name + tag) << where;
+            } else {
+                // The name is cut, not the id.
+                EXPECT_THAT(label.text(), testing::EndsWith("…" + tag)) << where;
+                EXPECT_TRUE(
+                    std::string_view(name).starts_with(label.text().substr(0, label.text().size() - tag.size() - 3)))
+                    << where << " " << label.text();
+            }
+            const Rect text = label.worldBox();
+            EXPECT_LE(text.right(), drawnBox(play->control("gold")).x) << where;
+            EXPECT_LE(text.right(), drawnBox(play->control("yb")).x) << where;
+            EXPECT_GE(text.x, 0) << where;
         }
     });
 }

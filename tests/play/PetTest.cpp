@@ -112,7 +112,7 @@ TEST_F(PetTest, TheStatCardHoldsItsSheetClearOfItsFrameAndAShortSheetInTheMiddle
     EXPECT_EQ(shownCard(), (Size{card.width, 280}));
 }
 
-TEST_F(PetTest, TheFullestStatCardCoversNeitherTheNamePlateNorTheButtonsCaptionOnAnyScreen) {
+TEST_F(PetTest, TheFullestStatCardCoversNeitherTheNamePlateNorTheButtonsCaptionNorThePenOnAnyScreen) {
     onEveryScreen([&](Size) {
         game().pets.clear();
         capture("甲").battler->equips = {stamped(withEveryStat({}))};
@@ -120,7 +120,8 @@ TEST_F(PetTest, TheFullestStatCardCoversNeitherTheNamePlateNorTheButtonsCaptionO
         play->press("btn_shuxing");
         const Sprite& card = dynamic_cast<const Sprite&>(play->control("popup/bg"));
         expectClearOfTheFrame(card, play->control("lbl_prop"));
-        for (const char* uncovered : {"img_plate", "lbl_name", "img_caption", "btn_shuxing", "img_title_bar"})
+        for (const char* uncovered :
+             {"img_plate", "lbl_name", "img_caption", "btn_shuxing", "img_title_bar", "node_exp", "btn_exp"})
             EXPECT_TRUE(card.worldBox().intersection(play->control(uncovered).worldBox()).empty()) << uncovered;
         const Rect screen = Rect({}, screenSize()).grown(1);
         EXPECT_TRUE(screen.contains(card.worldBox().origin()) && screen.contains(card.toWorld(card.size().at({1, 1}))));

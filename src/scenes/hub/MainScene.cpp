@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "base/NumberText.h"
+#include "base/Utf8.h"
 #include "core/Globals.h"
 #include "core/NativeShell.h"
 #include "core/Pictures.h"
@@ -113,14 +114,26 @@ double largestTypeThatFits(double smallest, double largest, const Fits& fits) {
     return smallest;
 }
 
-/// What stands level with the counters at the bar's start, in the bar: the name, which starts at `nameStart` and has
-/// `nameRoom` as the layout drew it, and the VIP badge under it.
+/// What stands level with the counters at the bar's start, in the bar: the name and its id tag, which start at
+/// `nameStart` and have `nameRoom` as the layout drew it, and the VIP badge under them.
 struct BarHead {
-    Label& name;
+    Label& label;
+    std::string_view name;
+    std::string_view tag;
     float nameStart;
     float nameRoom;
     float badgeEnd;
 };
+
+/// Writes the name and its id within `room`: in the label's own type, or smaller down to its smallest, which the
+/// layout keeps legible. Where even that is too wide, the name gives up characters from its end to an ellipsis; the
+/// id, which players quote to each other, is kept whole.
+void writeName(const BarHead& head, float room) {
+    head.label.setMaxWidth(room);
+    head.label.setText(std::string(head.name).append(head.tag));
+    for (int kept = SubStringGetTotalIndex(head.name) - 1; kept >= 0 && head.label.size().width > room; --kept)
+        head.label.setText((kept > 0 ? SubStringUTF8(head.name, 1, kept) : std::string()).append("…").append(head.tag));
+}
 
 /// Side by side at the end of the bar, the coins just before the ingots, both in one type: their own where the bar
 /// holds it beside the name, or smaller down to the smallest. Where even that is too wide, the name shrinks into what
@@ -149,8 +162,8 @@ void arrangeCounters(const Counter& gold, const Counter& yb, Vec2 ybAt, const Ba
         gold.pill().setPosition({ybStart - kGap - goldOut.right, ybAt.y});
     };
 
-    head.name.setMaxWidth(head.nameRoom);
-    const float headEnd = std::max(head.nameStart + static_cast<float>(head.name.size().width), head.badgeEnd);
+    writeName(head, head.nameRoom);
+    const float headEnd = std::max(head.nameStart + static_cast<float>(head.label.size().width), head.badgeEnd);
     const auto fitsBesideName = [&](double type) { return rowStart(type) >= headEnd + kClearance; };
     const double smallest = std::max(gold.smallestType(), yb.smallestType());
     if (fitsBesideName(smallest)) {
@@ -159,7 +172,7 @@ void arrangeCounters(const Counter& gold, const Counter& yb, Vec2 ybAt, const Ba
     }
     const float nameEnd = rowStart(smallest) - kClearance;
     if (nameEnd >= std::max(head.nameStart + kNameRoomAtLeast, head.badgeEnd)) {
-        head.name.setMaxWidth(nameEnd - head.nameStart);
+        writeName(head, nameEnd - head.nameStart);
         placeRow(smallest);
         return;
     }
@@ -205,7 +218,6 @@ void MainScene::onEnter() {
     game_.lasttime = now();
     applyUnlocks();
     startEffects();
-    layout_.setText("txt_name", fmt::format("{}(ID:{})", game_.user.name, mSerData->data.id));
     onRefreshHead();
     onRefreshTequan();
     refreshHeadFrame();
@@ -250,8 +262,10 @@ void MainScene::onRefreshGold() {
     const Node& bar = *gold_.pill().parent();
     const auto inBar = [&bar](float x) { return bar.toLocal({x, 0}).x; };
     auto& name = layout_.find<Label>("txt_name");
-    arrangeCounters(gold_, yb_, ybAt_,
-                    {name, inBar(name.worldBox().x), nameRoom_, inBar(find("btn_vip").worldBox().right())});
+    const std::string tag = fmt::format("(ID:{})", mSerData->data.id);
+    arrangeCounters(
+        gold_, yb_, ybAt_,
+        {name, game_.user.name, tag, inBar(name.worldBox().x), nameRoom_, inBar(find("btn_vip").worldBox().right())});
 }
 
 void MainScene::onRefreshHead() {

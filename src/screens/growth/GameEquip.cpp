@@ -19,8 +19,12 @@
 namespace tovrane {
 namespace {
 
-constexpr Color kGained{0, 255, 0};
-constexpr Color kLost{255, 0, 0};
+/// Between the floats and what bounds their room.
+constexpr float kFloatGap = 8;
+
+// The green and the cinnabar of the game's palette, in their lightest stops, to read on the dark strip.
+constexpr Color kGained = Color::hex(0x68e888);
+constexpr Color kLost = Color::hex(0xf0704a);
 
 constexpr const char* tipFor(WearRefusal refusal) {
     switch (refusal) {
@@ -30,16 +34,20 @@ constexpr const char* tipFor(WearRefusal refusal) {
     }
 }
 
-/// The more lines an item has, the smaller they are set, so that the two tips of a swap fit on the screen together.
-/// They float in `layer`, beneath the hero's stat card.
-void showStatsTip(const EquipItem& item, Color color, Node& layer) {
-    constexpr double kSumOfLineSizes = 290;
-    constexpr double kSmallest = 18;
+/// Floats what an item adds or takes away in `layer`, beneath the hero's stat card, standing on its origin. The more
+/// lines an item has, the smaller they are set, down to legible type, so that the two tips of a swap share the `room`
+/// above the layer between them.
+void showStatsTip(const EquipItem& item, Color color, Node& layer, float room) {
+    constexpr Size kPadding{14, 8};
+    constexpr double kLegible = 19;
+    constexpr double kLineHeight = 1.25;  // In type sizes, as labels set their lines.
     std::string lines = item.getProp();
-    const double size = std::clamp(std::floor(kSumOfLineSizes / static_cast<double>(std::ranges::count(lines, '\n'))),
-                                   kSmallest, TipStyle{}.size);
+    const auto count = static_cast<double>(std::max<std::ptrdiff_t>(std::ranges::count(lines, '\n'), 1));
+    const double share = room / 2 - 2 * kPadding.height;
+    const double size = std::clamp(std::floor(share / (count * kLineHeight)), kLegible, TipStyle{}.size);
     mGameWorld->getMsgManager().addNormalTips(
-        std::move(lines), {.size = size, .color = color, .borderColor = color, .borderSize = 1}, &layer);
+        std::move(lines), {.size = size, .color = color, .borderColor = color, .borderSize = 1, .padding = kPadding},
+        &layer);
 }
 
 }  // namespace
@@ -48,6 +56,7 @@ GameEquip::GameEquip()
     : ItemPanel("ccs/EquipNode.csb", GameEvent::EVENT_FINISH_EQUIP),
       heroStats_(find("img_shuxing").add<StatSheet>("lbl_shuxing")),
       statFloats_(find("tip_shuxing").parent()->add()) {
+    statFloats_.setName("node_floats");
     find("tip_shuxing").setZ(1);
     hidePopupOn("equip_bg");
     wireCarriedItemDialogs();
@@ -104,10 +113,10 @@ void GameEquip::equip(const ItemPtr& item) {
     if (const auto* refusal = std::get_if<WearRefusal>(&result)) return showTip(tipFor(*refusal));
 
     if (const ItemPtr& replaced = std::get<ItemPtr>(result)) {
-        showStatsTip(*replaced, kLost, statFloats_);
+        showStatsTip(*replaced, kLost, placeFloats(), floatRoom());
         grid().append(replaced);
     }
-    showStatsTip(*item, kGained, statFloats_);
+    showStatsTip(*item, kGained, placeFloats(), floatRoom());
     grid().remove(item);
     dropChoice(item);
     showWorn();
@@ -117,7 +126,7 @@ void GameEquip::equip(const ItemPtr& item) {
 
 void GameEquip::takeOff(const ItemPtr& item) {
     takeOffItem(game().user, item);
-    showStatsTip(*item, kLost, statFloats_);
+    showStatsTip(*item, kLost, placeFloats(), floatRoom());
     grid().append(item);
     showWorn();
     showCarriedCount();
@@ -146,15 +155,35 @@ void GameEquip::showWorn() {
     }
 }
 
+Node& GameEquip::placeFloats() {
+    // Just above the page, so that the floats cover the hero rather than the items on any screen.
+    statFloats_.setPosition(
+        statFloats_.parent()->toLocal({screenCenter().x, find("img_page").worldBox().top() + kFloatGap}));
+    return statFloats_;
+}
+
+float GameEquip::floatRoom() {
+    return find("img_title_bar").worldBox().y - find("img_page").worldBox().top() - 2 * kFloatGap;
+}
+
 void GameEquip::showStatBubble() {
     constexpr float kSheetWidth = 320;
+    constexpr float kMargin = 8;
     popup().hide();
+    // Between the title bar and the footer's buttons: where one column would close its rows up too far, the sheet
+    // takes two.
+    const float top = find("img_title_bar").worldBox().y - kMargin;
+    const float bottom = find("btn_sort").worldBox().top() + kMargin;
     heroStats_.fillCard(game().user.get_explain(mGameWorld->getTempData(), mGameWorld->getServer().xiulianLevel()),
-                        kSheetWidth, {}, screenSize().height);
+                        kSheetWidth, {}, top - bottom);
 
+    // It hangs from beside the button, and moves only as far as it must to keep to that room and to the screen.
     Node& bubble = find("img_shuxing");
-    bubble.setY(0);
-    bubble.setY(std::max(0.0F, -bubble.worldBox().y));
+    bubble.setPosition({});
+    const Rect box = bubble.worldBox();
+    const Vec2 shift{std::max(0.0F, kMargin - box.x) + std::min(0.0F, screenSize().width - kMargin - box.right()),
+                     std::max(0.0F, bottom - box.y) + std::min(0.0F, top - box.top())};
+    bubble.setPosition(bubble.parent()->toLocal(bubble.worldPosition() + shift));
     find("tip_shuxing").show();
 }
 

@@ -27,6 +27,10 @@ private:
     void sell(const ItemPtr& item);
     void showWorn();
     void showStatBubble();
+    /// The layer of the floats, placed for the next one.
+    Node& placeFloats();
+    /// The height that the floats of a swap share.
+    float floatRoom();
 
     // Merging, in GameEquipMerging.cpp.
     void chooseFreeRole(const ItemPtr& item);

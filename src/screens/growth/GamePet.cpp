@@ -108,10 +108,10 @@ void GamePet::stroke() {
 bool GamePet::openStatSheet() {
     constexpr float kGap = 8;
     if (!hasPet()) return false;
-    // Beside the button and its caption, between the title bar and the name plate: while it is held, the pen's
-    // counter gives the rows its room.
+    // Beside the button and its caption, between the pen's counter under the title bar and the name plate, so that
+    // the counter and its + stay in view on a tall screen too.
     const Rect button = enclosing(find("btn_shuxing").worldBox(), find("img_caption").worldBox());
-    const float top = find("img_title_bar").worldBox().y - kGap;
+    const float top = std::min(find("img_title_bar").worldBox().y, find("node_exp").worldBox().y) - kGap;
     const float bottom = find("img_plate").worldBox().top() + kGap;
     popup_.open(*pet_->battler, button.grown(kGap), {0, bottom, screenSize().width, top - bottom});
     return true;

@@ -10,7 +10,8 @@ PetTipPopup::PetTipPopup() : Tooltip("ccs/PetPropTipNode.csb", "bg"), sheet_(fin
 }
 
 void PetTipPopup::open(const Battler& battler, Rect beside, Rect room) {
-    constexpr float kSheetWidth = 300;
+    // Narrow enough that two columns stand beside the button on a short screen with little shrinking.
+    constexpr float kSheetWidth = 270;
     constexpr Size kSmallest{270, 280};
 
     sheet_.fillCard(battler.get_explain(), kSheetWidth, kSmallest, room.height);
