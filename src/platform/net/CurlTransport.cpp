@@ -1,6 +1,7 @@
 #include "platform/net/CurlTransport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <curl/curl.h>
@@ -20,6 +21,11 @@ std::size_t appendTo(char* bytes, std::size_t, std::size_t count, void* target) 
     if (body.size() + count > kLargestBody) return 0;
     body.append(bytes, count);
     return count;
+}
+
+/// At least 1: to libcurl, 0 means no limit.
+long millisecondsOf(double seconds) {
+    return std::max(1L, std::lround(seconds * 1000));
 }
 
 }  // namespace
@@ -51,6 +57,9 @@ struct CurlTransport::Transfer {
         curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendTo);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, millisecondsOf(request.timeLimit));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                         millisecondsOf(std::min(request.connectLimit, request.timeLimit)));
         // A proxy from the environment could not reach this machine's loopback.
         if (request.url.starts_with("http://127.0.0.1:")) curl_easy_setopt(easy, CURLOPT_PROXY, "");
         if (request.form) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.form->c_str());
