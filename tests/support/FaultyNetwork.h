@@ -29,8 +29,8 @@ public:
     void hold(const std::string& action, int count = 1) { fates_[action] = {Fate::Held, count}; }
     /// Delivers the held replies whose time has not run out, oldest first.
     void release();
-    /// The next such request never reaches the service.
-    void drop(const std::string& action) { fates_[action] = {Fate::Dropped, 1}; }
+    /// The next `count` such requests never reach the service.
+    void drop(const std::string& action, int count = 1) { fates_[action] = {Fate::Dropped, count}; }
     /// The service acts on the next `count` such requests, but their replies are lost on the way back.
     void lose(const std::string& action, int count = 1) { fates_[action] = {Fate::Lost, count}; }
     /// Edits the next such reply.
