@@ -159,6 +159,18 @@ TEST_F(WebServiceTest, NoCopyOfASpendIsSentAfterItsWindowAndTheOverlayStaysUntil
     EXPECT_EQ(ybOnTheService(), 900) << "the service took it once";
 }
 
+TEST_F(WebServiceTest, ASpendIsNotRepeatedOnceTheDeviceClockHasLeftItsWindowThoughNoFramesRan) {
+    enterHubWithYb(1000);
+    network->lose("costyb");
+    spend();
+    // The game was in the background: its transport failed the copy, but its frames stood still.
+    clock.advance(15 * 60);
+    play->wait(20);
+    EXPECT_THAT(network->sent("costyb"), testing::SizeIs(1));
+    EXPECT_FALSE(play->visible("LoadingHUD"));
+    EXPECT_EQ(ybOnTheService(), 900);
+}
+
 TEST_F(WebServiceTest, TheOverlayStaysUntilTheLastExchangeThatShowedItIsAnswered) {
     const auto ask = [this] {
         web().get("getBankInfo", {web().deviceTime()}, [this](const Reply& reply) { successes += reply.ok(); });

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "base/Clock.h"
 #include "base/Hash.h"
 #include "base/Log.h"
 #include "base/RandomSource.h"
@@ -94,6 +95,7 @@ auto decodedFor(std::string_view action, WebService::Effect effect) {
 /// One request until it is answered, or until it may no longer be repeated.
 struct Exchange {
     HttpTransport& transport;
+    const Clock& clock;
     RandomSource& random;
     std::string action;
     HttpRequest request;
@@ -101,10 +103,23 @@ struct Exchange {
     bool isRepeatable;
     /// Empty for a request that shows no overlay.
     LoadingHold overlay;
+    UnixTime firstSent = clock.now();
     bool mayRepeat = isRepeatable;
     bool isAttemptOpen = false;
     double nextPause = kFirstRepeatSeconds;
 };
+
+/// The frames measure the window, and so does the device's clock: no frames run while the game is in the background,
+/// though the transport's replies still come and its time limits still pass. The clock counts whole seconds, so it
+/// may allow one more; the frames cut the window first.
+bool mayRepeatNow(const Exchange& exchange) {
+    return exchange.mayRepeat && exchange.clock.now() - exchange.firstSent <= kRepeatSeconds;
+}
+
+void endRepeats(Exchange& exchange) {
+    exchange.mayRepeat = false;
+    exchange.overlay.release();
+}
 
 /// Spreads the repeats of players who lost the service at the same moment.
 double jittered(double pause, RandomSource& random) {
@@ -122,19 +137,18 @@ void transmit(const std::shared_ptr<Exchange>& exchange) {
                 logging::warn("{}: status {}", exchange->action, response.status);
             // Only a lost answer or a fault of the service's may be mended by asking again; a refusal stays one.
             const bool mayMend = response.transportError || response.status >= 500;
-            if (exchange->mayRepeat && mayMend) {
+            if (mayMend && mayRepeatNow(*exchange)) {
                 const double pause = std::exchange(exchange->nextPause, exchange->nextPause * 2);
                 return mSchedule->afterDetached(jittered(pause, exchange->random), [exchange] {
-                    if (exchange->mayRepeat) transmit(exchange);
+                    mayRepeatNow(*exchange) ? transmit(exchange) : endRepeats(*exchange);
                 });
             }
             // After a failure the overlay stays until its time is up, or, past that, until the last repeat has failed.
-            if (exchange->isRepeatable && !exchange->mayRepeat) exchange->overlay.release();
+            if (exchange->isRepeatable && !mayRepeatNow(*exchange)) endRepeats(*exchange);
             return;
         }
 
-        exchange->mayRepeat = false;
-        exchange->overlay.release();
+        endRepeats(*exchange);
         logging::info("{}: {}", exchange->action, SubStringUTF8(response.body, 1, kLoggedCharacters));
         exchange->handle(response.body);
     });
@@ -183,8 +197,9 @@ void WebService::send(std::string_view action, HttpRequest request, Overlay over
     const bool mayRepeat = overlay == Overlay::Shown && isRepeatable(action);
     request.timeLimit = mayRepeat ? kAttemptSeconds : kLoneAttemptSeconds;
     request.connectLimit = kConnectSeconds;
-    const auto exchange = std::make_shared<Exchange>(
-        Exchange{host_.transport, host_.random, std::string(action), std::move(request), std::move(handle), mayRepeat});
+    const auto exchange =
+        std::make_shared<Exchange>(Exchange{host_.transport, host_.clock, host_.random, std::string(action),
+                                            std::move(request), std::move(handle), mayRepeat});
     if (overlay == Overlay::Shown) {
         exchange->overlay = mUIManager->holdLoadingHUD(mayRepeat ? kRepeatSeconds + kAttemptSeconds : kOverlaySeconds);
     }
@@ -193,7 +208,7 @@ void WebService::send(std::string_view action, HttpRequest request, Overlay over
     if (mayRepeat) {
         mSchedule->afterDetached(kRepeatSeconds, [exchange] {
             exchange->mayRepeat = false;
-            if (!exchange->isAttemptOpen) exchange->overlay.release();
+            if (!exchange->isAttemptOpen) endRepeats(*exchange);
         });
     }
     transmit(exchange);
