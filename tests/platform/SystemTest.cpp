@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 
@@ -70,7 +71,7 @@ TEST(CurlTransport, ReportsAFailureLaterAndSpeaksOnlyHttp) {
     EXPECT_EQ(failures, 2);
 }
 
-TEST(CurlTransport, AbandonsAStalledRequestAtItsTimeLimitAndClosesItsConnection) {
+TEST(CurlTransport, AbandonsAStalledRequestAtItsTimeLimitAndResetsItsConnection) {
     // A server that takes connections and never answers.
     const FileDescriptor listener(socket(AF_INET, SOCK_STREAM, 0));
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -88,16 +89,15 @@ TEST(CurlTransport, AbandonsAStalledRequestAtItsTimeLimitAndClosesItsConnection)
     ASSERT_TRUE(outcome && outcome->transportError);
     EXPECT_THAT(*outcome->transportError, testing::HasSubstr("error 28")) << "timed out";
 
-    // The copy that reached the server is all it ever gets: the connection is closed behind it.
+    // The connection is reset, so that nothing of the request that the system still held goes out later.
     const FileDescriptor connection(accept(listener.get(), nullptr, nullptr));
     ASSERT_TRUE(connection.isOpen());
     std::string received(4096, '\0');
-    std::size_t total = 0;
-    for (ssize_t count = 1; count > 0; total += static_cast<std::size_t>(count)) {
-        count = read(connection.get(), received.data() + total, received.size() - total);
-        ASSERT_GE(count, 0);
+    ssize_t count = 0;
+    while ((count = read(connection.get(), received.data(), received.size())) > 0) {
     }
-    EXPECT_THAT(received.substr(0, total), testing::StartsWith("GET /cp.php?act=costyb HTTP/1.1"));
+    EXPECT_EQ(count, -1) << "closed, not reset";
+    EXPECT_EQ(errno, ECONNRESET);
 }
 
 TEST(AudioDevice, PlaysWhatThereIsAndIsSilentWithoutAnOutput) {
