@@ -212,6 +212,18 @@ TEST_F(WebServiceTest, TheRepeatsOfSpendsThatFailedTogetherAreSpreadWithinTheirW
     EXPECT_EQ(ybOnTheService(), 0) << "each was taken once";
 }
 
+TEST_F(WebServiceTest, EachRequestWhoseReplyNeverComesKeepsTheOverlayForItsOwnTenSeconds) {
+    network->drop("getBankInfo", 2);
+    askForTheBank();
+    play->wait(5);
+    askForTheBank();
+    play->wait(5.5);
+    EXPECT_TRUE(play->visible("LoadingHUD")) << "the first one's time is up, not the second one's";
+    play->wait(4.6);
+    EXPECT_FALSE(play->visible("LoadingHUD"));
+    EXPECT_EQ(successes, 0);
+}
+
 TEST_F(WebServiceTest, TheConsoleShowsNeitherTheLoginNorASignature) {
     restart();
     logging::setLevel(logging::Level::Debug);
