@@ -30,6 +30,8 @@ public:
     explicit ManualClock(UnixTime start) : seconds_(static_cast<double>(start)) {}
 
     UnixTime now() const override { return static_cast<UnixTime>(seconds_.load()); }
+    /// With the fraction that `now` drops.
+    double seconds() const { return seconds_.load(); }
     void set(UnixTime time) { seconds_ = static_cast<double>(time); }
     void advance(double seconds) { seconds_ += seconds; }
 

@@ -4,14 +4,30 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "model/Trial.h"
-#include "platform/scene/WeakNode.h"
 
 namespace tovrane {
 
 struct GameData;
-class LoadingHUD;
+class Node;
+
+/// One exchange's claim on the loading overlay. It lasts until it is released or its time is up, and is not
+/// released when it is destroyed: an exchange that failed leaves the overlay to its time-out.
+class [[nodiscard]] LoadingHold {
+public:
+    struct Holders;
+
+    LoadingHold() = default;
+    LoadingHold(std::weak_ptr<Holders> holders, unsigned id) : holders_(std::move(holders)), id_(id) {}
+
+    void release();
+
+private:
+    std::weak_ptr<Holders> holders_;
+    unsigned id_ = 0;
+};
 
 /// What the player is short of.
 enum class Shortage { Coins = 1, Yb = 2 };
@@ -23,8 +39,12 @@ public:
     /// Centres the dialog. Does nothing for one that already has a parent.
     void showDialog(const std::shared_ptr<Node>& dialog, int order = 1);
 
-    /// Takes every touch until it is hidden or `delay` seconds have passed. Replaces the one that shows.
-    void showLoadingHUD(double delay);
+    UIManager();
+    ~UIManager();
+
+    /// The overlay takes every touch while any hold on it is kept: until each is released, or is `delay` seconds old.
+    LoadingHold holdLoadingHUD(double delay);
+    /// Removes the overlay at once, and lets go of every hold.
     void hideLoadingHUD();
 
     /// `func` runs on confirmation. An absent title or content keeps the layout's.
@@ -43,7 +63,7 @@ public:
     void showUpEquipDialog(GameData& game);
 
 private:
-    WeakNode<LoadingHUD> loadingHUD_;
+    std::shared_ptr<LoadingHold::Holders> holders_;
 };
 
 }  // namespace tovrane

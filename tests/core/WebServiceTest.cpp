@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "base/Log.h"
@@ -5,14 +8,23 @@
 #include "core/Globals.h"
 #include "core/TimeManager.h"
 #include "core/web/WebService.h"
+#include "core/web/YbCharge.h"
 #include "support/PlayTest.h"
 
 namespace tovrane {
 namespace {
 
+using testing::Each;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Le;
 using testing::Not;
+
+/// The request's own id, which its repeats share.
+std::string requestIdOf(const HttpRequest& request) {
+    const std::size_t start = request.url.find("&rid=") + 5;
+    return request.url.substr(start, request.url.find('&', start) - start);
+}
 
 class WebServiceTest : public PlayTest {
 protected:
@@ -23,7 +35,19 @@ protected:
         play->frame();
     }
 
+    /// A spend of 100 of 1,000 premium currency; `charged` counts the confirmations.
+    void spend() {
+        requestCostYb(100, [this](double taken) { charged += taken; });
+    }
+
+    /// Runs frames until the overlay has gone, and says when that was.
+    double whenTheOverlayGoes() {
+        play->until([this] { return !play->visible("LoadingHUD"); }, "the overlay to go");
+        return clock.seconds();
+    }
+
     int successes = 0;
+    double charged = 0;
 };
 
 TEST_F(WebServiceTest, SignsTheSortedAndEscapedParametersExactlyAsSent) {
@@ -50,6 +74,8 @@ TEST_F(WebServiceTest, OnlyAGoodReplyIsASuccessAndOnlyAnAnswerLiftsTheOverlay) {
         network->rewriteResponse("getBankInfo", [&](HttpResponse& response) { response = outcome.first; });
         askForTheBank();
         EXPECT_EQ(play->visible("LoadingHUD"), outcome.second) << outcome.first.body;
+        play->wait(10);
+        EXPECT_FALSE(play->visible("LoadingHUD")) << outcome.first.body;
     }
     EXPECT_EQ(successes, 0);
     askForTheBank();
@@ -87,6 +113,115 @@ TEST_F(WebServiceTest, TheOverlayTakesTouchesForTenSecondsAndALateReplyStillCoun
 
     network->release();
     EXPECT_EQ(successes, 1);
+}
+
+TEST_F(WebServiceTest, AStalledSpendIsAbandonedAtItsLimitAndRepeatedUnderItsIdWhileTheOverlayStays) {
+    enterHubWithYb(1000);
+    network->hold("costyb");
+    spend();
+    play->frame();
+    const double start = network->sentAt("costyb").at(0);
+    play->wait(5.9);
+    EXPECT_THAT(network->sent("costyb"), testing::SizeIs(1));
+    EXPECT_TRUE(play->visible("LoadingHUD"));
+
+    const double gone = whenTheOverlayGoes();
+    const std::vector<HttpRequest> copies = network->sent("costyb");
+    ASSERT_THAT(copies, testing::SizeIs(2));
+    EXPECT_EQ(requestIdOf(copies[1]), requestIdOf(copies[0]));
+    EXPECT_GE(network->sentAt("costyb")[1] - start, 6.2);
+    EXPECT_LE(gone - start, 6.8) << "the repeat's answer lifts the overlay";
+    EXPECT_EQ(charged, 100);
+
+    network->release();
+    play->wait(20);
+    EXPECT_EQ(charged, 100) << "the abandoned copy's answer is never handled";
+    EXPECT_EQ(ybOnTheService(), 900);
+}
+
+TEST_F(WebServiceTest, NoCopyOfASpendIsSentAfterItsWindowAndTheOverlayStaysUntilTheLastEnds) {
+    enterHubWithYb(1000);
+    network->hold("costyb", 10);
+    spend();
+    const double gone = whenTheOverlayGoes();
+    const std::vector<double> sentAt = network->sentAt("costyb");
+    const double start = sentAt.at(0);
+    EXPECT_GT(gone - start, 10) << "the last copy was still under way when the overlay's own time was up";
+    EXPECT_NEAR(gone, sentAt.back() + 6, 0.1) << "the overlay goes when the last copy is abandoned";
+    play->wait(30);
+
+    ASSERT_THAT(sentAt, testing::SizeIs(2));
+    EXPECT_THAT(network->sentAt("costyb"), testing::SizeIs(2));
+    EXPECT_LT(sentAt.back() - start, 10);
+    const std::vector<HttpRequest> copies = network->sent("costyb");
+    EXPECT_EQ(requestIdOf(copies[1]), requestIdOf(copies[0]));
+    EXPECT_EQ(charged, 0);
+    EXPECT_EQ(ybOnTheService(), 900) << "the service took it once";
+}
+
+TEST_F(WebServiceTest, ASpendIsNotRepeatedOnceTheDeviceClockHasLeftItsWindowThoughNoFramesRan) {
+    enterHubWithYb(1000);
+    network->lose("costyb");
+    spend();
+    // The game was in the background: its transport failed the copy, but its frames stood still.
+    clock.advance(15 * 60);
+    play->wait(20);
+    EXPECT_THAT(network->sent("costyb"), testing::SizeIs(1));
+    EXPECT_FALSE(play->visible("LoadingHUD"));
+    EXPECT_EQ(ybOnTheService(), 900);
+}
+
+TEST_F(WebServiceTest, TheOverlayStaysUntilTheLastExchangeThatShowedItIsAnswered) {
+    const auto ask = [this] {
+        web().get("getBankInfo", {web().deviceTime()}, [this](const Reply& reply) { successes += reply.ok(); });
+    };
+    ask();
+    network->hold("getBankInfo");
+    ask();
+    play->frame();
+    EXPECT_EQ(successes, 1) << "the first was answered while the second was under way";
+    play->tap("btn_setting");
+    EXPECT_FALSE(play->visible("sp_music")) << "the one still under way keeps the overlay";
+
+    play->wait(5);
+    network->release();
+    play->frame();
+    EXPECT_EQ(successes, 2);
+    play->tap("btn_setting");
+    EXPECT_TRUE(play->visible("sp_music"));
+}
+
+TEST_F(WebServiceTest, TheRepeatsOfSpendsThatFailedTogetherAreSpreadWithinTheirWindow) {
+    constexpr int kSpends = 20;
+    enterHubWithYb(100 * kSpends);
+    network->lose("costyb", 1000);
+    for (int i = 0; i < kSpends; ++i) spend();
+    play->wait(20);
+
+    std::map<std::string, std::vector<double>> copies;
+    const std::vector<HttpRequest> sent = network->sent("costyb");
+    for (std::size_t i = 0; i < sent.size(); ++i) copies[requestIdOf(sent[i])].push_back(network->sentAt("costyb")[i]);
+    ASSERT_EQ(copies.size(), kSpends);
+    const double start = network->sentAt("costyb").at(0);
+    for (std::size_t repeat = 1; repeat <= 3; ++repeat) {
+        std::set<double> instants;
+        for (const auto& [id, times] : copies) instants.insert(times.at(repeat));
+        EXPECT_GE(instants.size(), kSpends / 2) << "repeat " << repeat << " came back together";
+    }
+    for (const auto& [id, times] : copies) EXPECT_THAT(times, Each(Le(start + 10))) << id;
+    EXPECT_EQ(ybOnTheService(), 0) << "each was taken once";
+}
+
+TEST_F(WebServiceTest, EachRequestWhoseReplyNeverComesKeepsTheOverlayForItsOwnTenSeconds) {
+    network->drop("getBankInfo", 2);
+    askForTheBank();
+    play->wait(5);
+    askForTheBank();
+    play->wait(5.5);
+    EXPECT_TRUE(play->visible("LoadingHUD")) << "the first one's time is up, not the second one's";
+    play->wait(4.6);
+    EXPECT_FALSE(play->visible("LoadingHUD"));
+    EXPECT_EQ(successes, 0);
 }
 
 TEST_F(WebServiceTest, TheConsoleShowsNeitherTheLoginNorASignature) {

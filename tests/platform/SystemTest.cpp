@@ -1,8 +1,16 @@
+#include <cerrno>
 #include <cstdlib>
+#include <optional>
 
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include "base/Failure.h"
+#include "base/FileDescriptor.h"
 #include "base/SafeFile.h"
 #include "base/TempDir.h"
 #include "platform/audio/AudioDevice.h"
@@ -61,6 +69,35 @@ TEST(CurlTransport, ReportsAFailureLaterAndSpeaksOnlyHttp) {
     EXPECT_EQ(failures, 0);
     transport.finishAll();
     EXPECT_EQ(failures, 2);
+}
+
+TEST(CurlTransport, AbandonsAStalledRequestAtItsTimeLimitAndResetsItsConnection) {
+    // A server that takes connections and never answers.
+    const FileDescriptor listener(socket(AF_INET, SOCK_STREAM, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener.get(), reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(listener.get(), 4), 0);
+    ASSERT_EQ(getsockname(listener.get(), reinterpret_cast<sockaddr*>(&address), &length), 0);
+
+    CurlTransport transport;
+    std::optional<HttpResponse> outcome;
+    transport.send(
+        {.url = fmt::format("http://127.0.0.1:{}/cp.php?act=costyb", ntohs(address.sin_port)), .timeLimit = 0.3},
+        [&](const HttpResponse& response) { outcome = response; });
+    transport.finishAll();
+    ASSERT_TRUE(outcome && outcome->transportError);
+    EXPECT_THAT(*outcome->transportError, testing::HasSubstr("error 28")) << "timed out";
+
+    // The connection is reset, so that nothing of the request that the system still held goes out later.
+    const FileDescriptor connection(accept(listener.get(), nullptr, nullptr));
+    ASSERT_TRUE(connection.isOpen());
+    std::string received(4096, '\0');
+    ssize_t count = 0;
+    while ((count = read(connection.get(), received.data(), received.size())) > 0) {
+    }
+    EXPECT_EQ(count, -1) << "closed, not reset";
+    EXPECT_EQ(errno, ECONNRESET);
 }
 
 TEST(AudioDevice, PlaysWhatThereIsAndIsSilentWithoutAnOutput) {

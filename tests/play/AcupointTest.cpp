@@ -60,7 +60,8 @@ TEST_F(AcupointTest, ARefreshAfterMidnightIsBookedAsTheServiceCharged) {
 }
 
 TEST_F(AcupointTest, AFailedPurchaseLeavesItsFightForTheNextPurchaseOfEitherButton) {
-    // A purchase that fails with an error is repeated while its overlay lasts, so every repeat must fail too.
+    // A purchase that fails is repeated while its overlay lasts, so every repeat must fail too; the overlay stays
+    // until the last copy has ended, 6 seconds after it was sent at the latest.
     bool isFailing = false;
     std::function<void(HttpResponse&)> failEveryTime = [&](HttpResponse& response) {
         if (!isFailing) return;
@@ -68,7 +69,8 @@ TEST_F(AcupointTest, AFailedPurchaseLeavesItsFightForTheNextPurchaseOfEitherButt
         network->rewriteResponse("buyXueWei", failEveryTime);
     };
     const std::function<void()> failures[] = {
-        [this] { network->drop("buyXueWei"); },
+        // Both copies that fit in the window: the first is abandoned at 6 seconds, its repeat after 12.
+        [this] { network->drop("buyXueWei", 2); },
         [&] {
             isFailing = true;
             network->rewriteResponse("buyXueWei", failEveryTime);
@@ -85,7 +87,7 @@ TEST_F(AcupointTest, AFailedPurchaseLeavesItsFightForTheNextPurchaseOfEitherButt
         open(90);
         fail();
         confirm("item2/btn_battle", "今日挑战次数已用完,是否\n花费30元宝继续挑战？");
-        play->wait(11);
+        play->wait(16);
         isFailing = false;
         EXPECT_EQ(network->sent("fightXueWei").size(), fights);
 
@@ -157,14 +159,15 @@ TEST_F(AcupointTest, ALateReplyOpensNoSecondBattleAndADefeatEndsInTheSummary) {
     open();
     network->hold("fightXueWei");
     play->tap("item1/btn_battle");
-    play->wait(11);
+    // A reply later than 6 seconds is abandoned and asked for again; until one comes the overlay takes the tap.
+    play->wait(5);
     play->tap("item2/btn_battle");
     network->release();
     play->until("btn_ok");
     EXPECT_LT(user().floor, 30);
     play->tap("btn_ok");
     EXPECT_FALSE(play->visible("txt_floor"));
-    EXPECT_EQ(play->text("lbl_num"), "1/3");
+    EXPECT_EQ(play->text("lbl_num"), "2/3") << "one fight was spent";
 }
 
 TEST_F(AcupointTest, ConversionSaysWhatIsMissing) {

@@ -403,20 +403,21 @@ TEST_F(BattleTest, SweepsArePaidForSavedAtOnceAndLimited) {
     EXPECT_EQ(play->text("lbl_cnt"), "1/2");
 
     const double gold = user().gold;
+    // A reply later than 6 seconds is abandoned, and the sweep asked for again under its id.
     network->hold("sweep");
     play->tap("btn_sweep");
-    play->wait(10.1);
+    play->wait(7);
     play->tap("btn_back");
     network->release();
     play->frame();
-    EXPECT_GT(saved().user.gold, gold) << "a reply counts after its screen has gone";
+    EXPECT_GT(saved().user.gold, gold) << "the repeat's answer counts";
     EXPECT_EQ(account().yb, 50);
 
     user().items.clear();
     play->tap("btn_battle");
     play->tap("btn_sweep");
     EXPECT_THAT(play->text("lbl_content"), HasSubstr("用完"));
-    EXPECT_EQ(network->sent("sweep").size(), 2u);
+    EXPECT_EQ(network->sent("sweep").size(), 3u) << "two sweeps, the second sent twice";
     EXPECT_EQ(ybOnTheService(), 50);
 }
 

@@ -71,13 +71,15 @@ TEST_F(LotteryTest, ADrawOfTenIsDiscountedSavedAndShown) {
     EXPECT_EQ(ybOnTheService(), 64);
 }
 
-TEST_F(LotteryTest, ALateReplyRollsTheDrawThatWasPaidForEvenAfterClosing) {
+TEST_F(LotteryTest, AReplyTooLateForItsCopyRollsTheDrawThatWasPaidForOnce) {
     openWith(1000, 9);
     network->hold("costyb");
     play->tap("btn_yb1");
-    play->wait(11);
+    play->wait(5);
     play->tap("btn_yb2");
-    EXPECT_THAT(play->tips(), testing::Contains("没有足够的装备格"));
+    EXPECT_THAT(play->tips(), IsEmpty()) << "the overlay took the second draw";
+    // The copy is abandoned at 6 seconds and asked for again under its id, which the service answers as the first.
+    play->wait(2);
     play->tap("btn_back");
     network->release();
 

@@ -292,29 +292,21 @@ TEST_F(LadderTest, ARefusedFightOffersAChallengeAndGoesOnOnceItIsBought) {
     expectTheServiceToAgreeOnYb();
 }
 
-TEST_F(LadderTest, ALateApprovalStartsABattleOnlyOnAHubWithNoneOn) {
+TEST_F(LadderTest, AnApprovalTooLateForItsCopyIsAskedForAgainAndStartsOneBattle) {
     arrive("甲");
-    const auto askAndLeave = [this] {
-        tap("btn_ladder");
-        network->hold("fightLadder");
-        tap(row(1, "btn_fight"));
-        play->wait(kOverlayGone);
-        tap("btn_back");
-    };
+    tap("btn_ladder");
+    network->hold("fightLadder");
+    tap(row(1, "btn_fight"));
+    play->wait(5);
+    tap("btn_back");
+    EXPECT_TRUE(play->visible("LoadingHUD")) << "the ladder cannot be left while the approval is under way";
 
-    askAndLeave();
-    askAndLeave();
-    network->release();
+    // The copy is abandoned at 6 seconds and asked for again under its id, which the service answers as the first.
     EXPECT_EQ(finishFight(), "挑战成功");
-    EXPECT_FALSE(fighting() || play->visible("lbl_content")) << "the second approval found a battle on";
-    EXPECT_THAT(network->sent("getLadderRank"), SizeIs(2)) << "a closed ladder is not reloaded";
-
-    askAndLeave();
-    mGameWorld->navigator().enterBattle(game(), Area::Tower, Difficulty::Normal);
-    play->wait(0.1);
     network->release();
-    play->wait(8);
-    EXPECT_THAT(network->sent("setLadderUInfo"), SizeIs(1));
+    play->wait(1);
+    EXPECT_FALSE(fighting() || play->visible("lbl_content")) << "the abandoned copy's approval started nothing";
+    EXPECT_THAT(network->sent("fightLadder"), SizeIs(2));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "soak/ChaosNetwork.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -11,7 +12,11 @@ namespace tovrane {
 
 namespace {
 
-/// Twenty seconds at two polls a frame, so that a reply can outlast the overlay and find its screen gone.
+/// The driver polls twice a frame.
+constexpr double kPollsPerSecond = 120;
+/// Twenty seconds at two polls a frame, so that the reply of a request that is never repeated can outlast the overlay
+/// and find its screen gone. A reply later than its request's time limit becomes the transport's failure at that
+/// limit, as it would on a real network.
 constexpr int kLongestDelayInPolls = 2400;
 
 void collectValues(Json& value, std::vector<Json*>& values) {
@@ -23,12 +28,18 @@ void collectValues(Json& value, std::vector<Json*>& values) {
 }  // namespace
 
 void ChaosNetwork::send(HttpRequest request, Completion done) {
-    real_.send(std::move(request), [this, done = std::move(done)](HttpResponse response) {
+    const int limit = std::max(1, static_cast<int>(request.timeLimit * kPollsPerSecond));
+    real_.send(std::move(request), [this, limit, done = std::move(done)](HttpResponse response) {
         const double fate = stormy ? random_.real() : 1;
-        if (fate < 0.03) return;
+        const auto timeOut = [this, limit, done] {
+            delayed_.push_back({limit, [done] { done({.transportError = "the time limit passed"}); }});
+        };
+        if (fate < 0.03) return timeOut();
         if (fate < 0.2) garble(response);
         if (fate < 0.17 || fate > 0.3) return done(response);
-        delayed_.push_back({random_.integer(1, kLongestDelayInPolls), [done, response] { done(response); }});
+        const int delay = random_.integer(1, kLongestDelayInPolls);
+        if (delay >= limit) return timeOut();
+        delayed_.push_back({delay, [done, response] { done(response); }});
     });
 }
 

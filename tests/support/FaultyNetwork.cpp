@@ -1,7 +1,6 @@
 #include "support/FaultyNetwork.h"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -19,23 +18,50 @@ std::string actionOf(const HttpRequest& request) {
 
 }  // namespace
 
+FaultyNetwork::Fate FaultyNetwork::nextFate(const std::string& action) {
+    auto& [fate, count] = fates_[action];
+    const Fate next = fate;
+    if (--count <= 0) fate = Fate::Delivered;
+    return next;
+}
+
 void FaultyNetwork::send(HttpRequest request, Completion done) {
-    sent_.push_back(request);
+    sent_.push_back({request, clock_.seconds()});
     const std::string action = actionOf(request);
-    const Fate fate = std::exchange(fates_[action], Fate::Delivered);
-    if (fate == Fate::Dropped) return;
+    const Fate fate = nextFate(action);
+    if (fate == Fate::Dropped || fate == Fate::Held) {
+        waiting_.push_back({clock_.seconds() + request.timeLimit, std::move(done)});
+        if (fate == Fate::Dropped) return;
+        done = [reply = waiting_.back().reply](const HttpResponse& response) { *reply = response; };
+    }
 
     real_.send(std::move(request),
-               [this, fate, edit = std::exchange(edits_[action], {}), done = std::move(done)](HttpResponse response) {
+               [fate, edit = std::exchange(edits_[action], {}), done = std::move(done)](HttpResponse response) {
                    if (edit) edit(response);
                    if (fate == Fate::Lost) return done({.transportError = "the connection was reset"});
-                   if (fate == Fate::Delivered) return done(response);
-                   held_.emplace_back([done, response] { done(response); });
+                   done(response);
                });
 }
 
+void FaultyNetwork::poll() {
+    real_.poll();
+    std::vector<Completion> timedOut;
+    std::erase_if(waiting_, [&](Waiting& waiting) {
+        if (waiting.deadline > clock_.seconds()) return false;
+        timedOut.push_back(std::move(waiting.done));
+        return true;
+    });
+    for (const Completion& done : timedOut) guarded([&] { done({.transportError = "the time limit passed"}); });
+}
+
 void FaultyNetwork::release() {
-    for (const auto& deliver : std::exchange(held_, {})) guarded(deliver);
+    std::vector<std::pair<Completion, HttpResponse>> answered;
+    std::erase_if(waiting_, [&](Waiting& waiting) {
+        if (!*waiting.reply) return false;
+        answered.emplace_back(std::move(waiting.done), std::move(**waiting.reply));
+        return true;
+    });
+    for (const auto& [done, reply] : answered) guarded([&] { done(reply); });
 }
 
 void FaultyNetwork::rewrite(const std::string& action, std::function<void(Json& reply)> edit) {
@@ -48,9 +74,18 @@ void FaultyNetwork::rewrite(const std::string& action, std::function<void(Json& 
 
 std::vector<HttpRequest> FaultyNetwork::sent(const std::string& action) const {
     std::vector<HttpRequest> requests;
-    std::ranges::copy_if(sent_, std::back_inserter(requests),
-                         [&](const HttpRequest& request) { return actionOf(request) == action; });
+    for (const auto& [request, time] : sent_) {
+        if (actionOf(request) == action) requests.push_back(request);
+    }
     return requests;
+}
+
+std::vector<double> FaultyNetwork::sentAt(const std::string& action) const {
+    std::vector<double> times;
+    for (const auto& [request, time] : sent_) {
+        if (actionOf(request) == action) times.push_back(time);
+    }
+    return times;
 }
 
 }  // namespace tovrane

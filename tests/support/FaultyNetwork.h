@@ -1,29 +1,38 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/Clock.h"
 #include "base/Json.h"
 #include "drive/InstantTransport.h"
 
 namespace tovrane {
 
 /// Carries every request to the real service, and lets a test interfere with the replies, by action.
+///
+/// Like the real transport it keeps each request's time limit, on the virtual clock: a reply held or dropped until
+/// then becomes a transport error.
 class FaultyNetwork final : public HttpTransport {
 public:
-    void send(HttpRequest request, Completion done) override;
-    void poll() override { real_.poll(); }
+    explicit FaultyNetwork(const ManualClock& clock) : clock_(clock) {}
 
-    /// The service acts on the next such request, but its reply waits for `release`.
-    void hold(const std::string& action) { fates_[action] = Fate::Held; }
-    /// Delivers the held replies, oldest first.
+    void send(HttpRequest request, Completion done) override;
+    void poll() override;
+
+    /// The service acts on the next `count` such requests, but their replies wait for `release`.
+    void hold(const std::string& action, int count = 1) { fates_[action] = {Fate::Held, count}; }
+    /// Delivers the held replies whose time has not run out, oldest first.
     void release();
-    /// The next such request never reaches the service.
-    void drop(const std::string& action) { fates_[action] = Fate::Dropped; }
-    /// The service acts on the next such request, but its reply is lost on the way back.
-    void lose(const std::string& action) { fates_[action] = Fate::Lost; }
+    /// The next `count` such requests never reach the service.
+    void drop(const std::string& action, int count = 1) { fates_[action] = {Fate::Dropped, count}; }
+    /// The service acts on the next `count` such requests, but their replies are lost on the way back.
+    void lose(const std::string& action, int count = 1) { fates_[action] = {Fate::Lost, count}; }
     /// Edits the next such reply.
     void rewrite(const std::string& action, std::function<void(Json& reply)> edit);
     void rewriteResponse(const std::string& action, std::function<void(HttpResponse&)> edit) {
@@ -32,15 +41,30 @@ public:
 
     /// The requests made so far with that action.
     std::vector<HttpRequest> sent(const std::string& action) const;
+    /// When they were made, in seconds of the virtual clock.
+    std::vector<double> sentAt(const std::string& action) const;
 
 private:
     enum class Fate { Delivered, Held, Dropped, Lost };
+    struct Waiting {
+        double deadline;
+        Completion done;
+        /// None until the service has answered.
+        std::shared_ptr<std::optional<HttpResponse>> reply = std::make_shared<std::optional<HttpResponse>>();
+    };
+    struct Sent {
+        HttpRequest request;
+        double time;
+    };
 
+    Fate nextFate(const std::string& action);
+
+    const ManualClock& clock_;
     InstantTransport real_;
-    std::map<std::string, Fate> fates_;
+    std::map<std::string, std::pair<Fate, int>> fates_;
     std::map<std::string, std::function<void(HttpResponse&)>> edits_;
-    std::vector<std::function<void()>> held_;
-    std::vector<HttpRequest> sent_;
+    std::list<Waiting> waiting_;
+    std::vector<Sent> sent_;
 };
 
 }  // namespace tovrane

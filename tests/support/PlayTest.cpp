@@ -30,7 +30,7 @@ PlayTest::PlayTest()
 
 void PlayTest::restart() {
     play.reset();
-    network.emplace();
+    network.emplace(clock);
     play.emplace(options, DriverRig{clock, random, *network, audio, bridge});
 }
 

@@ -13,7 +13,6 @@ LoadingHUD::LoadingHUD() : spinner_(add<Sprite>("image/login_loading.png")) {
 void LoadingHUD::show() {
     constexpr double kSecondsPerTurn = 0.5;
     spinner_.run(act::forever(act::rotateBy(kSecondsPerTurn, 360)));
-    after(delay_, [this] { removeLoadingHUD(); });
 }
 
 }  // namespace tovrane

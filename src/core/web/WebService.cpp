@@ -7,8 +7,10 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "base/Clock.h"
 #include "base/Hash.h"
 #include "base/Log.h"
+#include "base/RandomSource.h"
 #include "base/Signing.h"
 #include "base/Url.h"
 #include "base/Utf8.h"
@@ -24,7 +26,18 @@ constexpr std::string_view kActionPage = "cp.php";
 constexpr std::string_view kNoticePage = "notice.php";
 constexpr double kOverlaySeconds = 10;
 constexpr int kLoggedCharacters = 300;
+
+/// A request that may be repeated is repeated only within this time from its first copy.
+constexpr double kRepeatSeconds = kOverlaySeconds;
+/// The time of one copy of such a request. The service gives up on a request after 5 seconds, so one still
+/// unanswered after this is lost, and asking again is the only mending.
+constexpr double kAttemptSeconds = 6;
+/// A request that is never repeated may still be answered after its overlay has gone.
+constexpr double kLoneAttemptSeconds = 30;
+constexpr double kConnectSeconds = 3;
+/// The pauses before the repeats double from this, each spread by up to this fraction either way.
 constexpr double kFirstRepeatSeconds = 0.5;
+constexpr double kRepeatJitter = 0.5;
 
 /// The actions that spend premium currency or something the player has once. Each request names itself with an id
 /// of its own, and is repeated under that id while its overlay lasts: the service answers a repeat with the first
@@ -82,19 +95,41 @@ auto decodedFor(std::string_view action, WebService::Effect effect) {
 /// One request until it is answered, or until it may no longer be repeated.
 struct Exchange {
     HttpTransport& transport;
+    const Clock& clock;
+    RandomSource& random;
     std::string action;
     HttpRequest request;
-    Overlay overlay;
     std::function<void(const std::string& body)> handle;
-    bool mayRepeat;
+    bool isRepeatable;
+    /// Empty for a request that shows no overlay.
+    LoadingHold overlay;
+    UnixTime firstSent = clock.now();
+    bool mayRepeat = isRepeatable;
+    bool isAttemptOpen = false;
     double nextPause = kFirstRepeatSeconds;
-    bool isAnswered = false;
 };
 
+/// The frames measure the window, and so does the device's clock: no frames run while the game is in the background,
+/// though the transport's replies still come and its time limits still pass. The clock counts whole seconds, so it
+/// may allow one more; the frames cut the window first.
+bool mayRepeatNow(const Exchange& exchange) {
+    return exchange.mayRepeat && exchange.clock.now() - exchange.firstSent <= kRepeatSeconds;
+}
+
+void endRepeats(Exchange& exchange) {
+    exchange.mayRepeat = false;
+    exchange.overlay.release();
+}
+
+/// Spreads the repeats of players who lost the service at the same moment.
+double jittered(double pause, RandomSource& random) {
+    return pause * (1 - kRepeatJitter + 2 * kRepeatJitter * random.real());
+}
+
 void transmit(const std::shared_ptr<Exchange>& exchange) {
+    exchange->isAttemptOpen = true;
     exchange->transport.send(exchange->request, [exchange](const HttpResponse& response) {
-        if (exchange->isAnswered) return;
-        // After a failure the overlay stays until its time is up.
+        exchange->isAttemptOpen = false;
         if (response.transportError || response.status != 200) {
             if (response.transportError)
                 logging::warn("{}: {}", exchange->action, *response.transportError);
@@ -102,15 +137,18 @@ void transmit(const std::shared_ptr<Exchange>& exchange) {
                 logging::warn("{}: status {}", exchange->action, response.status);
             // Only a lost answer or a fault of the service's may be mended by asking again; a refusal stays one.
             const bool mayMend = response.transportError || response.status >= 500;
-            if (!exchange->mayRepeat || !mayMend) return;
-            const double pause = std::exchange(exchange->nextPause, exchange->nextPause * 2);
-            return mSchedule->afterDetached(pause, [exchange] {
-                if (exchange->mayRepeat) transmit(exchange);
-            });
+            if (mayMend && mayRepeatNow(*exchange)) {
+                const double pause = std::exchange(exchange->nextPause, exchange->nextPause * 2);
+                return mSchedule->afterDetached(jittered(pause, exchange->random), [exchange] {
+                    mayRepeatNow(*exchange) ? transmit(exchange) : endRepeats(*exchange);
+                });
+            }
+            // After a failure the overlay stays until its time is up, or, past that, until the last repeat has failed.
+            if (exchange->isRepeatable && !mayRepeatNow(*exchange)) endRepeats(*exchange);
+            return;
         }
 
-        exchange->isAnswered = true;
-        if (exchange->overlay == Overlay::Shown) mUIManager->hideLoadingHUD();
+        endRepeats(*exchange);
         logging::info("{}: {}", exchange->action, SubStringUTF8(response.body, 1, kLoggedCharacters));
         exchange->handle(response.body);
     });
@@ -154,14 +192,25 @@ std::string WebService::urlOf(std::string_view page, const std::string& query, c
 }
 
 void WebService::send(std::string_view action, HttpRequest request, Overlay overlay, BodyHandler handle) {
-    if (overlay == Overlay::Shown) mUIManager->showLoadingHUD(kOverlaySeconds);
     logging::info("{}", masked(request.url, host_.installationId));
 
     const bool mayRepeat = overlay == Overlay::Shown && isRepeatable(action);
-    const auto exchange = std::make_shared<Exchange>(
-        Exchange{host_.transport, std::string(action), std::move(request), overlay, std::move(handle), mayRepeat});
-    // A repeat must not outlast the overlay: once it is gone, the player may ask again under a new id.
-    if (mayRepeat) mSchedule->afterDetached(kOverlaySeconds, [exchange] { exchange->mayRepeat = false; });
+    request.timeLimit = mayRepeat ? kAttemptSeconds : kLoneAttemptSeconds;
+    request.connectLimit = kConnectSeconds;
+    const auto exchange =
+        std::make_shared<Exchange>(Exchange{host_.transport, host_.clock, host_.random, std::string(action),
+                                            std::move(request), std::move(handle), mayRepeat});
+    if (overlay == Overlay::Shown) {
+        exchange->overlay = mUIManager->holdLoadingHUD(mayRepeat ? kRepeatSeconds + kAttemptSeconds : kOverlaySeconds);
+    }
+    // Repeats start only while the overlay's own time lasts, and the one then under way keeps the overlay until it
+    // ends: once the overlay is gone, the player may ask again under a new id, and nothing of this one is sent.
+    if (mayRepeat) {
+        mSchedule->afterDetached(kRepeatSeconds, [exchange] {
+            exchange->mayRepeat = false;
+            if (!exchange->isAttemptOpen) endRepeats(*exchange);
+        });
+    }
     transmit(exchange);
 }
 

@@ -1,10 +1,12 @@
 #include "platform/net/CurlTransport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <curl/curl.h>
 #include <fmt/core.h>
+#include <sys/socket.h>
 
 #include "base/Failure.h"
 
@@ -20,6 +22,19 @@ std::size_t appendTo(char* bytes, std::size_t, std::size_t count, void* target) 
     if (body.size() + count > kLargestBody) return 0;
     body.append(bytes, count);
     return count;
+}
+
+/// A connection closed before its exchange ended is reset, not closed gracefully: the system would otherwise go on
+/// sending what the request left unsent for many minutes, and a copy could still reach the server after its limit.
+int resetOnClose(void*, curl_socket_t socket, curlsocktype) {
+    const linger abort{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    return CURL_SOCKOPT_OK;
+}
+
+/// At least 1: to libcurl, 0 means no limit.
+long millisecondsOf(double seconds) {
+    return std::max(1L, std::lround(seconds * 1000));
 }
 
 }  // namespace
@@ -51,6 +66,10 @@ struct CurlTransport::Transfer {
         curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendTo);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+        curl_easy_setopt(easy, CURLOPT_SOCKOPTFUNCTION, resetOnClose);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, millisecondsOf(request.timeLimit));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                         millisecondsOf(std::min(request.connectLimit, request.timeLimit)));
         // A proxy from the environment could not reach this machine's loopback.
         if (request.url.starts_with("http://127.0.0.1:")) curl_easy_setopt(easy, CURLOPT_PROXY, "");
         if (request.form) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.form->c_str());

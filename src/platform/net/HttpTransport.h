@@ -10,6 +10,10 @@ struct HttpRequest {
     std::string url;
     /// The encoded body of a form POST; none for a GET.
     std::optional<std::string> form;
+    /// Seconds. An exchange still unfinished after `timeLimit`, or still unconnected after `connectLimit`, fails as a
+    /// transport error, and nothing more of it is sent.
+    double timeLimit = 30;
+    double connectLimit = 5;
 };
 
 struct HttpResponse {
@@ -19,7 +23,8 @@ struct HttpResponse {
     std::string body;
 };
 
-/// Carries requests without blocking. Completions run on the caller's thread, inside `poll`.
+/// Carries requests without blocking. Completions run on the caller's thread, inside `poll`, exactly once for each
+/// request, at the latest when its time limit has passed.
 class HttpTransport {
 public:
     using Completion = std::function<void(const HttpResponse&)>;
