@@ -66,15 +66,15 @@ double secondsToUpgrade(const std::string& location) {
 }
 
 void measureAll() {
-    const std::string work =
-        fmt::format("an upgrade from version 2 of {} players and {} answers", kPlayers, kPlayers * kAnswersEach);
+    static_assert(kPlayers == 200'000 && kPlayers * kAnswersEach == 5'000'000, "the report says so");
+    const std::string work = "An upgrade from version 2 of 200,000 players and 5,000,000 answers";
     {
         const OwnPostgres server(OwnPostgres::Syncs::Yes);
-        fmt::print("{:<80}{:>8.1f} s\n", work + ", PostgreSQL", secondsToUpgrade(server.url()));
+        fmt::print("{:<84}{:>6.1f} s\n", work + ", PostgreSQL", secondsToUpgrade(server.url()));
         std::fflush(stdout);
     }
     const TempDir folder;
-    fmt::print("{:<80}{:>8.1f} s\n", work + ", SQLite", secondsToUpgrade(folder / "old.db"));
+    fmt::print("{:<84}{:>6.1f} s\n", work + ", SQLite", secondsToUpgrade(folder / "old.db"));
 }
 
 }  // namespace

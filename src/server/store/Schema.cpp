@@ -148,6 +148,9 @@ constexpr int kFirstTryForTheWriter = 1000;
 /// The longest wait that SQLite's timeout can express, in milliseconds: about 24 days.
 constexpr int kWaitAsLongAsItTakes = std::numeric_limits<int>::max();
 
+/// How often PostgreSQL checks, during an upgrade's statement, that the instance which sent it is still there.
+constexpr std::chrono::milliseconds kClientCheckInterval{1000};
+
 using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) {
@@ -155,13 +158,21 @@ double secondsSince(Clock::time_point start) {
 }
 
 /// A session on which nothing times out: neither a statement, nor a wait for a lock, nor the watchdog.
-std::unique_ptr<Connection> connectForUpgrade(const std::string& location) {
+std::unique_ptr<Connection> connectForUpgrade(const std::string& location, bool watchesItsClient = true) {
     auto connection = std::make_unique<Connection>(location, Clock::now() + kUpgradeConnectPatience);
     connection->setDeadline(Deadline::max());
-    if (connection->dialect() == Dialect::Postgres) {
-        connection->execute("SET statement_timeout = 0");
-        connection->execute("SET lock_timeout = 0");
-        connection->execute("SET idle_in_transaction_session_timeout = 0");
+    if (connection->dialect() == Dialect::Sqlite) return connection;
+    connection->execute("SET statement_timeout = 0");
+    connection->execute("SET lock_timeout = 0");
+    connection->execute("SET idle_in_transaction_session_timeout = 0");
+    if (!watchesItsClient) return connection;
+    try {
+        // Otherwise the server would notice that a killed upgrader has gone only at the end of the statement under
+        // way, which may take minutes, and the next instance would wait for an upgrade that nobody will commit.
+        connection->execute(fmt::format("SET client_connection_check_interval = {}", kClientCheckInterval.count()));
+    } catch (const DatabaseError&) {
+        // A server older than 14, or on a system that cannot tell.
+        return connectForUpgrade(location, false);
     }
     return connection;
 }
