@@ -55,6 +55,14 @@ struct Upgrades : OnEachDatabase {
         upgradeSchema(database, 2);
     }
 
+    /// A service that starts on a thread of its own.
+    std::future<std::unique_ptr<Service>> startInstance() {
+        return std::async(std::launch::async, [this] {
+            return std::make_unique<Service>(
+                ServiceOptions{.database = database, .clock = &clock, .databaseThreads = 4});
+        });
+    }
+
     /// Until a query behind the service's back gives `count`.
     void waitFor(const std::string& query, std::int64_t count) {
         const auto giveUp = std::chrono::steady_clock::now() + 60s;
@@ -76,9 +84,7 @@ TEST_P(Upgrades, AnUpgradeLongerThanARequestsDeadlineIsDoneWhileAnInstanceThatSt
     ChildProcess upgrade({SERVER_PROGRAM, "upgrade", "--db", database});
     // On PostgreSQL the command is then under way, waiting for the accounts; on SQLite both wait for the writer.
     if (isPostgres) waitFor(fmt::format(kAdvisoryLocks, "true"), 1);
-    auto starting = std::async(std::launch::async, [&] {
-        return std::make_unique<Service>(ServiceOptions{.database = database, .clock = &clock, .databaseThreads = 4});
-    });
+    auto starting = startInstance();
     if (isPostgres) waitFor(fmt::format(kAdvisoryLocks, "false"), 1);
 
     std::this_thread::sleep_until(start + kDatabasePatience + 1s);
@@ -99,9 +105,7 @@ TEST_P(Upgrades, AnUpgradeLongerThanARequestsDeadlineIsDoneWhileAnInstanceThatSt
 
     // Once the schema is current, an instance starts at once however long the database is held up.
     Holdup busy(database);
-    auto restarting = std::async(std::launch::async, [&] {
-        return std::make_unique<Service>(ServiceOptions{.database = database, .clock = &clock, .databaseThreads = 4});
-    });
+    auto restarting = startInstance();
     EXPECT_EQ(restarting.wait_for(kDatabasePatience), std::future_status::ready);
     busy.end();
     EXPECT_NE(restarting.get(), nullptr);

@@ -1,5 +1,6 @@
 #include "server/store/Schema.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <memory>
@@ -265,6 +266,7 @@ std::int64_t latestSchemaVersion() {
 }
 
 std::int64_t upgradeSchema(const std::string& location, std::int64_t version) {
+    version = std::min(version, latestSchemaVersion());
     const auto found = schemaVersionOf(*connectForUpgrade(location));
     if (found >= version) return found;
 

@@ -9,8 +9,9 @@ namespace tovrane::server {
 std::int64_t latestSchemaVersion();
 
 /// Creates the schema of the database at `location`, or brings it up to `version`, and says which version it has
-/// then. Safe when several instances start together: one upgrades, and the others wait for it however long it takes,
-/// saying so in the log. A database that is already there costs one read and locks nothing.
+/// then; a `version` beyond the program's is its latest. Safe when several instances start together: one upgrades, and
+/// the others wait for it however long it takes, saying so in the log. A database whose schema is current costs one
+/// read and locks nothing.
 ///
 /// An upgrade is one transaction with no deadline: it is done whole or not at all, even when its process is killed,
 /// and it logs each step with the time it took. Only the connecting has a limit.
