@@ -12,6 +12,7 @@
 #include "server/Operator.h"
 #include "server/Service.h"
 #include "server/http/HttpServer.h"
+#include "server/store/Schema.h"
 
 namespace tovrane::server {
 namespace {
@@ -59,6 +60,12 @@ void addServe(CLI::App& app, Arguments& arguments) {
     command->add_option("--listen", arguments.service.address, "The IP address to listen on")->capture_default_str();
     command->add_option("--config", arguments.settingsFile, "A settings file")->check(CLI::ExistingFile);
     command->callback([&] { serve(arguments.service, arguments.settingsFile); });
+}
+
+void addUpgrade(CLI::App& app, Arguments& arguments) {
+    addCommand(app, arguments, "upgrade", "Bring the database's schema up to date, and exit")->callback([&] {
+        fmt::print("The database has schema version {}\n", upgradeSchema(arguments.service.database));
+    });
 }
 
 template <class Run>
@@ -109,7 +116,7 @@ int main(int argc, char** argv) {
     using namespace tovrane::server;
     CLI::App app("The web service of Tovrane");
     Arguments arguments;
-    for (const auto add : {addServe, addGrant, addCharge, addCard}) add(app, arguments);
+    for (const auto add : {addServe, addUpgrade, addGrant, addCharge, addCard}) add(app, arguments);
     app.require_subcommand(1);
     try {
         app.parse(argc, argv);

@@ -37,12 +37,13 @@ std::filesystem::path OwnPostgres::programs() {
     return newest;
 }
 
-OwnPostgres::OwnPostgres() {
+OwnPostgres::OwnPostgres(Syncs syncs) {
     // PostgreSQL refuses to run as root.
     if (getuid() == 0) require(ChildProcess({"chown", "postgres", home_.path()}).wait() == 0, "cannot chown");
     run("initdb", {"-D", "data", "-U", "tovrane", "--auth=trust", "--encoding=UTF8", "--locale=C", "--no-sync"});
     run("pg_ctl", {"start", "-D", "data", "-l", "log", "--wait", "--silent", "-o",
-                   fmt::format("-k '{}' -p {} -c listen_addresses= -c fsync=off", home_.path().string(), kPort)});
+                   fmt::format("-k '{}' -p {} -c listen_addresses= -c fsync={}", home_.path().string(), kPort,
+                               syncs == Syncs::Yes ? "on" : "off")});
 }
 
 OwnPostgres::~OwnPostgres() {

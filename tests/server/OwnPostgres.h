@@ -15,7 +15,10 @@ public:
     /// The folder of PostgreSQL's programs; empty when it is not installed.
     static std::filesystem::path programs();
 
-    OwnPostgres();
+    /// Whether it waits for the disk. Tests kill the service, never this server, so by default it need not.
+    enum class Syncs { No, Yes };
+
+    explicit OwnPostgres(Syncs syncs = Syncs::No);
     ~OwnPostgres();
 
     std::string url() const;

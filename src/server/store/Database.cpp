@@ -42,9 +42,7 @@ std::optional<bool> wasCommitted(const std::string& location, const std::string&
 }  // namespace
 
 Database::Database(std::string location) : location_(std::move(location)) {
-    Transaction transaction(*this, Access::Write);
-    migrate(transaction);
-    transaction.commit();
+    upgradeSchema(location_);
 }
 
 Database::~Database() = default;

@@ -17,7 +17,8 @@ enum class Access { Read, Write };
 /// have it open.
 class Database {
 public:
-    /// Creates the schema or brings it up to date. Throws `DatabaseError` when that fails.
+    /// Creates the schema or brings it up to date, waiting for another instance's upgrade as long as it lasts. Throws
+    /// `DatabaseError` when that fails.
     explicit Database(std::string location);
     ~Database();
 

@@ -1,7 +1,14 @@
 #include "server/store/Schema.h"
 
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <memory>
+
 #include <fmt/core.h>
 
+#include "base/Log.h"
+#include "server/store/Connection.h"
 #include "server/store/Sql.h"
 
 namespace tovrane::server {
@@ -133,30 +140,150 @@ const std::vector<std::string_view> kVersion3 = {
 /// A released version is never edited: a change is a new entry.
 const std::vector<std::vector<std::string_view>> kVersions = {kVersion1, kVersion2, kVersion3};
 
-}  // namespace
+/// How long an upgrade waits for its connection. The rest of it has no limit.
+constexpr std::chrono::seconds kUpgradeConnectPatience{60};
 
-void migrate(Sql& sql) {
-    const bool isPostgres = sql.dialect() == Dialect::Postgres;
-    if (isPostgres) sql.value<std::string>("SELECT pg_advisory_xact_lock(?)", kMigrationLock);
-    sql.execute("CREATE TABLE IF NOT EXISTS schema_versions (version BIGINT NOT NULL PRIMARY KEY)");
+/// How long SQLite's first try for the writer's turn lasts, in milliseconds, before the instance says that it waits.
+constexpr int kFirstTryForTheWriter = 1000;
 
-    auto version = sql.value<std::int64_t>("SELECT COUNT(*) FROM schema_versions").value();
+/// The longest wait that SQLite's timeout can express, in milliseconds: about 24 days.
+constexpr int kWaitAsLongAsItTakes = std::numeric_limits<int>::max();
+
+/// How often PostgreSQL checks, during an upgrade's statement, that the instance which sent it is still there.
+constexpr std::chrono::milliseconds kClientCheckInterval{1000};
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// A session on which nothing times out: neither a statement, nor a wait for a lock, nor the watchdog.
+std::unique_ptr<Connection> connectForUpgrade(const std::string& location, bool watchesItsClient = true) {
+    auto connection = std::make_unique<Connection>(location, Clock::now() + kUpgradeConnectPatience);
+    connection->setDeadline(Deadline::max());
+    if (connection->dialect() == Dialect::Sqlite) return connection;
+    connection->execute("SET statement_timeout = 0");
+    connection->execute("SET lock_timeout = 0");
+    connection->execute("SET idle_in_transaction_session_timeout = 0");
+    if (!watchesItsClient) return connection;
+    try {
+        // Otherwise the server would notice that a killed upgrader has gone only at the end of the statement under
+        // way, which may take minutes, and the next instance would wait for an upgrade that nobody will commit.
+        connection->execute(fmt::format("SET client_connection_check_interval = {}", kClientCheckInterval.count()));
+    } catch (const DatabaseError&) {
+        // A server older than 14, or on a system that cannot tell.
+        return connectForUpgrade(location, false);
+    }
+    return connection;
+}
+
+/// The version as the schema's table says, without locking anything: 0 before the schema is made.
+std::int64_t schemaVersionOf(Sql& sql) {
+    const char* const hasVersions =
+        sql.dialect() == Dialect::Postgres
+            ? "SELECT COUNT(*) FROM (SELECT to_regclass('schema_versions') AS found) AS lookup WHERE found IS NOT NULL"
+            : "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'schema_versions'";
+    if (sql.value<std::int64_t>(hasVersions).value() == 0) return 0;
+    const auto version = sql.value<std::int64_t>("SELECT COUNT(*) FROM schema_versions").value();
     if (version > std::ssize(kVersions)) {
         throw DatabaseError(
             fmt::format("The database has schema version {}, which is newer than this program", version));
     }
+    return version;
+}
+
+/// Begins the upgrade's transaction and takes the lock that upgrades share, waiting as long as another instance's
+/// upgrade lasts: on PostgreSQL an advisory lock, on SQLite the writer's turn.
+std::unique_ptr<Connection> beginUpgrade(const std::string& location) {
+    auto connection = connectForUpgrade(location);
+    if (connection->dialect() == Dialect::Postgres) {
+        connection->execute("BEGIN");
+        const auto isFree = connection->value<std::int64_t>(
+            "SELECT CASE WHEN pg_try_advisory_xact_lock(?) THEN 1 ELSE 0 END", kMigrationLock);
+        if (isFree != 1) {
+            logging::info("Waiting for another instance to finish upgrading the database");
+            connection->value<std::string>("SELECT pg_advisory_xact_lock(?)", kMigrationLock);
+        }
+        return connection;
+    }
+    connection->value<std::int64_t>(fmt::format("PRAGMA busy_timeout = {}", kFirstTryForTheWriter));
+    try {
+        connection->execute("BEGIN IMMEDIATE");
+        return connection;
+    } catch (const DatabaseError&) {
+        // The writer's turn is held, perhaps by another instance's upgrade. A failed statement leaves its connection
+        // unfit for use, so the wait has a new one.
+    }
+    logging::info("Waiting for the database's writer, which may be another instance upgrading it");
+    connection = connectForUpgrade(location);
+    connection->value<std::int64_t>(fmt::format("PRAGMA busy_timeout = {}", kWaitAsLongAsItTakes));
+    connection->execute("BEGIN IMMEDIATE");
+    return connection;
+}
+
+/// A step's first line, for the log.
+std::string_view summaryOf(std::string_view statement) {
+    constexpr std::size_t kLongest = 72;
+    return statement.substr(0, std::min(statement.find('\n'), kLongest));
+}
+
+/// Applies the versions after `from` up to `to` in the transaction of `sql`, which holds the upgrades' lock.
+void apply(Sql& sql, std::int64_t from, std::int64_t to) {
+    const bool isPostgres = sql.dialect() == Dialect::Postgres;
+    // A new database has nothing to carry over, and its creation is not worth a line each.
+    const bool isUpgrade = from > 0;
+    sql.execute("CREATE TABLE IF NOT EXISTS schema_versions (version BIGINT NOT NULL PRIMARY KEY)");
     const char* key = isPostgres ? "BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY" : "INTEGER PRIMARY KEY";
     // The kept answers of one player as the answers' store writes them, a line each: "id action digest time body",
     // here with neither action nor digest.
     const char* answerList =
         isPostgres ? "string_agg(request || '   ' || answered_at || ' ' || body, E'\\n' ORDER BY answered_at DESC)"
                    : "group_concat(request || '   ' || answered_at || ' ' || body, char(10))";
-    for (auto statements = kVersions.begin() + version; statements != kVersions.end(); ++statements) {
-        for (const auto statement : *statements)
+    for (std::int64_t version = from + 1; version <= to; ++version) {
+        const auto& statements = kVersions[version - 1];
+        for (std::size_t step = 0; step < statements.size(); ++step) {
+            const auto start = Clock::now();
+            if (isUpgrade) {
+                logging::info("Schema version {}, step {} of {}: {}", version, step + 1, statements.size(),
+                              summaryOf(statements[step]));
+            }
             sql.execute(
-                fmt::format(fmt::runtime(statement), fmt::arg("key", key), fmt::arg("answer_list", answerList)));
-        sql.execute("INSERT INTO schema_versions (version) VALUES (?)", ++version);
+                fmt::format(fmt::runtime(statements[step]), fmt::arg("key", key), fmt::arg("answer_list", answerList)));
+            if (isUpgrade) {
+                logging::info("Schema version {}, step {} of {} took {:.1f} s", version, step + 1, statements.size(),
+                              secondsSince(start));
+            }
+        }
+        sql.execute("INSERT INTO schema_versions (version) VALUES (?)", version);
     }
+}
+
+}  // namespace
+
+std::int64_t latestSchemaVersion() {
+    return std::ssize(kVersions);
+}
+
+std::int64_t upgradeSchema(const std::string& location, std::int64_t version) {
+    version = std::min(version, latestSchemaVersion());
+    const auto found = schemaVersionOf(*connectForUpgrade(location));
+    if (found >= version) return found;
+
+    const auto start = Clock::now();
+    const auto connection = beginUpgrade(location);
+    // Another instance may have upgraded it while this one waited.
+    const auto from = schemaVersionOf(*connection);
+    if (from >= version) {
+        connection->execute("ROLLBACK");
+        logging::info("Another instance upgraded the database to schema version {}", from);
+        return from;
+    }
+    if (from > 0) logging::info("Upgrading the database from schema version {} to {}", from, version);
+    apply(*connection, from, version);
+    connection->execute("COMMIT");
+    if (from > 0) logging::info("The database has schema version {}, after {:.1f} s", version, secondsSince(start));
+    return version;
 }
 
 }  // namespace tovrane::server
