@@ -158,19 +158,21 @@ Measurement confirmations(Gateway& gateway) {
     };
 }
 
-/// `kAnswersKeptPerPlayer` answers kept by each of `players` players, of whom the first two are the measured ones,
-/// given over the last twenty minutes, so that about half of them have expired. No sweep comes: the gateway has none.
+/// One more than `kAnswersKeptInRow` answers kept by each of `players` players, of whom the first two are the measured
+/// ones, given over a window that ended 100 s ago, so that the older half moved beside the rows and some of them have
+/// expired. No sweep comes: the gateway has none.
 std::string withKeptAnswers(std::string file, std::int64_t players) {
-    constexpr UnixTime kOver = 20 * 60;
+    constexpr UnixTime kEndedAgo = 100;
     const UnixTime now = SystemClock().now();
     Database database(file);
     Transaction sql(database, Access::Write);
     for (std::int64_t player = 3; player <= players; ++player) {
         Account account = lockAccountById(sql, player).value();
         const Account loaded = account;
-        for (std::int64_t answer = 0; answer < kAnswersKeptPerPlayer; ++answer) {
-            keepAnswer(account, {player, fmt::format("{:016x}", answer), "costyb", sha256Hex(std::to_string(answer))},
-                       now - (player * kAnswersKeptPerPlayer + answer) * 7919 % kOver,
+        for (std::int64_t answer = 0; answer <= kAnswersKeptInRow; ++answer) {
+            keepAnswer(sql, account,
+                       {player, fmt::format("{:016x}", answer), "costyb", sha256Hex(std::to_string(answer))},
+                       now - kEndedAgo - kAnswerKeptFor + answer * kAnswerKeptFor / kAnswersKeptInRow,
                        R"({"ret":1,"data":{"cost":1}})");
         }
         saveAccount(sql, loaded, account);
@@ -198,7 +200,7 @@ bool measureAll() {
     const SystemClock clock;
     Gateway few(small, clock, {});
     isMet &= compare("costyb with request ids", charges(few, true), "without", charges(few, false), 0.9);
-    constexpr std::int64_t kKeepers = 200'000 / kAnswersKeptPerPlayer;
+    constexpr std::int64_t kKeepers = 200'000 / (kAnswersKeptInRow + 1);
     Gateway kept(withKeptAnswers(populate(folder / "kept.db", kKeepers, kRecordBytes), kKeepers), clock, {});
     Gateway none(populate(folder / "none.db", kKeepers, kRecordBytes), clock, {});
     isMet &=
