@@ -181,6 +181,38 @@ std::string withKeptAnswers(std::string file, std::int64_t players) {
     return file;
 }
 
+/// `count` answers beside the rows of the first 1,000 players, all given more than 10 minutes ago, as a flood of
+/// requests with ids leaves them.
+std::string withMovedAnswers(std::string file, std::int64_t count) {
+    Database database(file);
+    Transaction sql(database, Access::Write);
+    sql.execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+        "INSERT INTO answers (player, request, action, digest, answered_at, body) SELECT i % 1000 + 1, "
+        "printf('%016x', i), 'costyb', hex(randomblob(32)), ? - 2 * ? + i * ? / ?, '{\"ret\":1,\"data\":{\"cost\":1}}' "
+        "FROM n",
+        count, SystemClock().now(), kAnswerKeptFor, kAnswerKeptFor, count);
+    sql.commit();
+    return file;
+}
+
+/// Answers forgotten a second by the sweep's transactions, one after another, as the service runs them but for the
+/// pauses between them.
+Measurement sweeps(Gateway& gateway) {
+    return [&gateway] {
+        constexpr std::int64_t kAtOnce = 100;
+        const auto start = std::chrono::steady_clock::now();
+        std::chrono::duration<double> elapsed{};
+        double forgotten = 0;
+        for (; elapsed < kReadTime; elapsed = std::chrono::steady_clock::now() - start) {
+            const std::int64_t some = gateway.forgetExpiredAnswers(kAtOnce);
+            require(some == kAtOnce, "the sweep ran out of answers to forget");
+            forgotten += static_cast<double>(some);
+        }
+        return forgotten / elapsed.count();
+    };
+}
+
 bool measureAll() {
     allowManyConnections();
     const TempDir folder;
@@ -200,6 +232,11 @@ bool measureAll() {
     const SystemClock clock;
     Gateway few(small, clock, {});
     isMet &= compare("costyb with request ids", charges(few, true), "without", charges(few, false), 0.9);
+    // The fastest that one player can send requests with ids, each leaving an answer that moves beside the row in
+    // time, against the sweep, which pauses as long as it works and so must forget twice as fast.
+    Gateway flooded(withMovedAnswers(populate(folder / "flooded.db", 1'000, kRecordBytes), 1'000'000), clock, {});
+    isMet &= compare("sweep of moved answers, 1,000,000 expired", sweeps(flooded), "costyb with request ids",
+                     charges(few, true), 2);
     constexpr std::int64_t kKeepers = 200'000 / (kAnswersKeptInRow + 1);
     Gateway kept(withKeptAnswers(populate(folder / "kept.db", kKeepers, kRecordBytes), kKeepers), clock, {});
     Gateway none(populate(folder / "none.db", kKeepers, kRecordBytes), clock, {});
