@@ -319,6 +319,13 @@ TEST_P(Repeats, AnUpgradeKeepsTheAnswersInFlightAndForgetsTheNumbersThatAGameMad
     desk->grantCoins(player.id, 50);
     player.confirmed("getChargeGold&paid=0");
     service.reset();
+    // More in flight than a row holds, which the upgrade puts into the row all the same.
+    constexpr int kInFlight = kAnswersKeptInRow + 4;
+    std::string inFlight = "INSERT INTO answers VALUES ";
+    for (int answer = 0; answer < kInFlight; ++answer) {
+        inFlight += fmt::format(R"({}({}, 'f{}', {}, '{{"ret":1,"data":{{"cost":{}}}}}'))", answer ? ", " : "",
+                                player.id, answer, clock.now() - answer, 100 + answer);
+    }
     // As the previous version left it, with what its flaw let a game do to the grants' numbers.
     for (const std::string& statement : {
              std::string("DROP TABLE answers"),
@@ -331,6 +338,7 @@ TEST_P(Repeats, AnUpgradeKeepsTheAnswersInFlightAndForgetsTheNumbersThatAGameMad
              fmt::format(R"(INSERT INTO answers VALUES ({0}, 'inflight', {1}, '{{"ret":1,"data":{{"cost":7}}}}'),
                                                        ({0}, 'old', {2}, '{{"ret":1,"data":{{"cost":8}}}}'))",
                          player.id, clock.now(), clock.now() - kAnswerKeptFor - 1),
+             inFlight,
              fmt::format("INSERT INTO grants (player, kind, gp, yb, number) VALUES ({0}, 101, 0, 100, "
                          "-9223372036854775807), ({0}, 101, 0, 100, 9223372036854775807)",
                          player.id),
@@ -344,6 +352,12 @@ TEST_P(Repeats, AnUpgradeKeepsTheAnswersInFlightAndForgetsTheNumbersThatAGameMad
 
     EXPECT_EQ(player.send("buyItem&pid=6&rid=inflight").body, R"({"ret":1,"data":{"cost":7}})");
     EXPECT_EQ(player.send("costyb&cost=10&rid=old").body, R"({"ret":1,"data":{"cost":10}})");
+    EXPECT_EQ(balanceOf(player), 990);
+    // The answer just kept pushed most of them out of the row, and each is still found.
+    for (int answer = 0; answer < kInFlight; ++answer) {
+        EXPECT_EQ(player.send(fmt::format("buyItem&pid=6&rid=f{}", answer)).body,
+                  fmt::format(R"({{"ret":1,"data":{{"cost":{}}}}})", 100 + answer));
+    }
     EXPECT_EQ(balanceOf(player), 990);
     desk->grantYb(player.id, 5);
     EXPECT_EQ(player.confirmed("getChargeGold&paid=0"), R"([{"productId": 1, "gp": 50, "yb": 0, "id": 1, "again": 1},
