@@ -158,25 +158,59 @@ Measurement confirmations(Gateway& gateway) {
     };
 }
 
-/// `kAnswersKeptPerPlayer` answers kept by each of `players` players, of whom the first two are the measured ones,
-/// given over the last twenty minutes, so that about half of them have expired. No sweep comes: the gateway has none.
+/// One more than `kAnswersKeptInRow` answers kept by each of `players` players, of whom the first two are the measured
+/// ones, given over a window that ended 100 s ago, so that the older half moved beside the rows and some of them have
+/// expired. No sweep comes: the gateway has none.
 std::string withKeptAnswers(std::string file, std::int64_t players) {
-    constexpr UnixTime kOver = 20 * 60;
+    constexpr UnixTime kEndedAgo = 100;
     const UnixTime now = SystemClock().now();
     Database database(file);
     Transaction sql(database, Access::Write);
     for (std::int64_t player = 3; player <= players; ++player) {
         Account account = lockAccountById(sql, player).value();
         const Account loaded = account;
-        for (std::int64_t answer = 0; answer < kAnswersKeptPerPlayer; ++answer) {
-            keepAnswer(account, {player, fmt::format("{:016x}", answer), "costyb", sha256Hex(std::to_string(answer))},
-                       now - (player * kAnswersKeptPerPlayer + answer) * 7919 % kOver,
+        for (std::int64_t answer = 0; answer <= kAnswersKeptInRow; ++answer) {
+            keepAnswer(sql, account,
+                       {player, fmt::format("{:016x}", answer), "costyb", sha256Hex(std::to_string(answer))},
+                       now - kEndedAgo - kAnswerKeptFor + answer * kAnswerKeptFor / kAnswersKeptInRow,
                        R"({"ret":1,"data":{"cost":1}})");
         }
         saveAccount(sql, loaded, account);
     }
     sql.commit();
     return file;
+}
+
+/// `count` answers beside the rows of the first 1,000 players, all given more than 10 minutes ago, as a flood of
+/// requests with ids leaves them.
+std::string withMovedAnswers(std::string file, std::int64_t count) {
+    Database database(file);
+    Transaction sql(database, Access::Write);
+    sql.execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+        "INSERT INTO answers (player, request, action, digest, answered_at, body) SELECT i % 1000 + 1, "
+        "printf('%016x', i), 'costyb', hex(randomblob(32)), ? - 2 * ? + i * ? / ?, '{\"ret\":1,\"data\":{\"cost\":1}}' "
+        "FROM n",
+        count, SystemClock().now(), kAnswerKeptFor, kAnswerKeptFor, count);
+    sql.commit();
+    return file;
+}
+
+/// Answers forgotten a second by the sweep's transactions, one after another, as the service runs them but for the
+/// pauses between them.
+Measurement sweeps(Gateway& gateway) {
+    return [&gateway] {
+        constexpr std::int64_t kAtOnce = 100;
+        const auto start = std::chrono::steady_clock::now();
+        std::chrono::duration<double> elapsed{};
+        double forgotten = 0;
+        for (; elapsed < kReadTime; elapsed = std::chrono::steady_clock::now() - start) {
+            const std::int64_t some = gateway.forgetExpiredAnswers(kAtOnce);
+            require(some == kAtOnce, "the sweep ran out of answers to forget");
+            forgotten += static_cast<double>(some);
+        }
+        return forgotten / elapsed.count();
+    };
 }
 
 bool measureAll() {
@@ -198,7 +232,12 @@ bool measureAll() {
     const SystemClock clock;
     Gateway few(small, clock, {});
     isMet &= compare("costyb with request ids", charges(few, true), "without", charges(few, false), 0.9);
-    constexpr std::int64_t kKeepers = 200'000 / kAnswersKeptPerPlayer;
+    // The fastest that one player can send requests with ids, each leaving an answer that moves beside the row in
+    // time, against the sweep, which pauses as long as it works and so must forget twice as fast.
+    Gateway flooded(withMovedAnswers(populate(folder / "flooded.db", 1'000, kRecordBytes), 1'000'000), clock, {});
+    isMet &= compare("sweep of moved answers, 1,000,000 expired", sweeps(flooded), "costyb with request ids",
+                     charges(few, true), 2);
+    constexpr std::int64_t kKeepers = 200'000 / (kAnswersKeptInRow + 1);
     Gateway kept(withKeptAnswers(populate(folder / "kept.db", kKeepers, kRecordBytes), kKeepers), clock, {});
     Gateway none(populate(folder / "none.db", kKeepers, kRecordBytes), clock, {});
     isMet &=

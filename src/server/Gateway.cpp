@@ -118,7 +118,7 @@ auto answeredOnce(std::optional<NamedRequest> request, Act act) {
     return [request = std::move(request), act](Call& call) {
         Reply reply = act(call);
         if (request && reply.ret == Reply::kConfirmed)
-            keepAnswer(call.account, *request, call.now, responseTo(reply).body);
+            keepAnswer(call.sql, call.account, *request, call.now, responseTo(reply).body);
         return reply;
     };
 }
@@ -186,7 +186,7 @@ HttpResponse Gateway::change(const Action& action, const Fields& fields, const s
     std::optional<NamedRequest> request;
     if (auto id = requestIdOf(fields))
         request = NamedRequest{account->id, std::move(*id), std::string(action.name), digest};
-    if (auto first = request ? firstAnswer(*account, *request, now) : std::nullopt) {
+    if (auto first = request ? firstAnswer(transaction, *account, *request, now) : std::nullopt) {
         if (!first->isOfThatRequest) throw Rejection(Status::Conflict, "a rid that another request used");
         return jsonResponse(std::move(first->body));
     }

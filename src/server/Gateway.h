@@ -26,8 +26,9 @@ public:
     /// Never waits and never throws: what needs the database comes back as deferred work.
     Answer answer(const HttpRequest& request);
 
-    /// Forgets at most `count` of the answers, of any player, that no repeat may ask for any more, in a transaction
-    /// of its own, and says how many. Throws `DatabaseError`.
+    /// Forgets, in a transaction of its own, answers of any player that no repeat may ask for any more: those of at
+    /// most `count` players' rows and at most `count` beside them. Says how many of whichever were more; fewer than
+    /// `count` means none are left. Throws `DatabaseError`.
     std::int64_t forgetExpiredAnswers(std::int64_t count);
 
 private:

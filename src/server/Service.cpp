@@ -19,9 +19,9 @@ constexpr std::size_t kDescriptorsPerDatabaseConnection = 3;
 /// For whatever else the process opens.
 constexpr std::size_t kSpareDescriptors = 16;
 
-/// A sweep forgets the answers of this many players in a transaction, which holds SQLite's one writer for a few
-/// milliseconds, and then pauses at least as long, so that requests go in between and have the writer for at least half
-/// of the time.
+/// A sweep forgets the answers of this many players, and as many answers that had moved beside the rows, in a
+/// transaction, which holds SQLite's one writer for a few milliseconds, and then pauses at least as long, so that
+/// requests go in between and have the writer for at least half of the time.
 constexpr std::int64_t kAnswersSweptAtOnce = 100;
 constexpr std::chrono::milliseconds kSweepPause{5};
 

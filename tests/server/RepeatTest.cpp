@@ -105,12 +105,12 @@ TEST_P(Repeats, AnIdThatNamedAnotherRequestIsRefusedWithAConflict) {
     EXPECT_EQ(balanceOf(player), 990);
 }
 
-TEST_P(Repeats, APlayerKeepsAFewAnswersAndTheSweepForgetsEveryPlayersExpiredOnes) {
+TEST_P(Repeats, EveryAnswerIsKeptForItsWindowHoweverManyCameAfterIt) {
     answerSweepEvery = std::chrono::milliseconds(20);
     restart();
-    Client player = newPlayer(1000);
-    // How many answers the player keeps.
-    const auto keptOf = [&](const Client& owner) {
+    Client player = newPlayer(10'000);
+    // How many answers the player keeps in its row, and beside it.
+    const auto inRowOf = [&](const Client& owner) {
         const std::int64_t length =
             numberOf(fmt::format("SELECT LENGTH(kept_answers) FROM accounts WHERE id = {}", owner.id));
         const char* lineBreak = GetParam() == Dialect::Postgres ? "CHR(10)" : "CHAR(10)";
@@ -118,19 +118,31 @@ TEST_P(Repeats, APlayerKeepsAFewAnswersAndTheSweepForgetsEveryPlayersExpiredOnes
             "SELECT LENGTH(REPLACE(kept_answers, {}, '')) FROM accounts WHERE id = {}", lineBreak, owner.id));
         return length == 0 ? 0 : length - breaks + 1;
     };
-    for (int request = 0; request < 3000; ++request) {
-        ASSERT_EQ(player.send(fmt::format("cert&rid=c{}", request)).ret(), 1) << request;
-    }
-    EXPECT_EQ(keptOf(player), kAnswersKeptPerPlayer);
-    // The newest are kept, and the oldest go.
-    for (int request = 0; request <= kAnswersKeptPerPlayer; ++request)
-        player.send(fmt::format("costyb&cost=1&rid=s{}", request));
-    EXPECT_EQ(balanceOf(player), 1000 - kAnswersKeptPerPlayer - 1);
-    EXPECT_EQ(player.send(fmt::format("costyb&cost=1&rid=s{}", kAnswersKeptPerPlayer)).ret(), 1);
-    EXPECT_EQ(balanceOf(player), 1000 - kAnswersKeptPerPlayer - 1);
+    const auto besideOf = [&](const Client& owner) {
+        return numberOf(fmt::format("SELECT COUNT(*) FROM answers WHERE player = {}", owner.id));
+    };
+
+    // The game lost the answer to the spend, and the player went on.
+    const Response lost = player.send("costyb&cost=100&rid=lost");
+    ASSERT_EQ(lost.ret(), 1);
+    for (int request = 0; request < 1000; ++request)
+        ASSERT_EQ(player.send(fmt::format("costyb&cost=1&rid=s{}", request)).ret(), 1) << request;
+    EXPECT_EQ(player.send("costyb&cost=100&rid=lost").body, lost.body);
+    EXPECT_EQ(player.send("costyb&cost=99&rid=lost").status, 409);
+    EXPECT_EQ(player.send("costyb&cost=1&rid=s500").ret(), 1);
+    EXPECT_EQ(balanceOf(player), 10'000 - 100 - 1000);
+    EXPECT_LE(inRowOf(player), kAnswersKeptInRow);
+    EXPECT_EQ(inRowOf(player) + besideOf(player), 1001);
+
+    // Its window is exact, also for an answer beside the row, and a repeat after it acts again.
+    clock.advance(kAnswerKeptFor);
+    EXPECT_EQ(player.send("costyb&cost=100&rid=lost").body, lost.body);
+    EXPECT_EQ(balanceOf(player), 10'000 - 1100);
+    clock.advance(1);
+    EXPECT_EQ(player.send("costyb&cost=100&rid=lost").ret(), 1);
+    EXPECT_EQ(player.send("costyb&cost=100&rid=lost").ret(), 1);
     EXPECT_EQ(player.send("costyb&cost=1&rid=s0").ret(), 1);
-    EXPECT_EQ(balanceOf(player), 1000 - kAnswersKeptPerPlayer - 2);
-    EXPECT_EQ(keptOf(player), kAnswersKeptPerPlayer);
+    EXPECT_EQ(balanceOf(player), 10'000 - 1201);
 
     // Players who never come back.
     std::vector<Client> gone;
@@ -138,21 +150,61 @@ TEST_P(Repeats, APlayerKeepsAFewAnswersAndTheSweepForgetsEveryPlayersExpiredOnes
         Client& left = gone.emplace_back(newPlayer(100));
         for (int request = 0; request < 5; ++request) left.confirmed(fmt::format("costyb&cost=1&rid=g{}", request));
     }
-    // A repeat finds none of theirs once they expire, and the sweep forgets them within a minute after.
+    // A repeat finds none of theirs once they expire, and the sweep forgets them within a minute after, and every
+    // answer beside a row that has expired.
     clock.advance(kAnswerKeptFor + 1);
     EXPECT_EQ(gone[0].send("costyb&cost=1&rid=g4").ret(), 1);
     EXPECT_EQ(balanceOf(gone[0]), 94);
     clock.advance(60);
     Client recent = newPlayer(100);
     recent.confirmed("costyb&cost=1&rid=r");
-    const auto stillKept = [&] { return numberOf("SELECT COUNT(*) FROM accounts WHERE kept_answers <> ''"); };
+    const auto stillKept = [&] {
+        return numberOf("SELECT COUNT(*) FROM accounts WHERE kept_answers <> ''") +
+               numberOf("SELECT COUNT(*) FROM answers");
+    };
     // The first player's answers and the other two who left are forgotten; the one who came back keeps only its new
     // one.
     for (int poll = 0; poll < 500 && stillKept() > 2; ++poll)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(stillKept(), 2);
-    EXPECT_EQ(keptOf(recent), 1);
-    EXPECT_EQ(keptOf(gone[0]), 1);
+    EXPECT_EQ(inRowOf(recent), 1);
+    EXPECT_EQ(inRowOf(gone[0]), 1);
+    EXPECT_EQ(numberOf(fmt::format("SELECT answers_moved_until FROM accounts WHERE id = {}", player.id)), 0);
+}
+
+TEST_P(Repeats, FourClientsOfOnePlayerRepeatingOneAnothersRequestsAreChargedOnceForEach) {
+    constexpr int kClients = 4;
+    constexpr int kRequests = 60;
+    Client player = newPlayer(1'000'000);
+    // Each request charges what no other does, so that its answer tells it.
+    const auto costOf = [](int client, int request) { return 1 + client + kClients * request; };
+    const auto spendOf = [&](int client, int request) {
+        return fmt::format("costyb&cost={}&rid=c{}r{}", costOf(client, request), client, request);
+    };
+    const auto answerOf = [&](int client, int request) {
+        return fmt::format(R"({{"ret":1,"data":{{"cost":{}}}}})", costOf(client, request));
+    };
+    std::vector<std::vector<std::string>> faults(kClients);
+    inParallel(kClients, [&](int client) {
+        Client twin = player.twin(service->url());
+        const auto expect = [&](int owner, int request) {
+            const Response response = twin.send(spendOf(owner, request));
+            if (response.body != answerOf(owner, request))
+                faults[client].push_back(spendOf(owner, request) + " got " + response.body);
+        };
+        for (int request = 0; request < kRequests; ++request) {
+            expect(client, request);
+            // Another client's, which may or may not have come yet, and an own one from long before.
+            expect((client + 1) % kClients, request);
+            if (request >= 20) expect(client, request - 20);
+        }
+    });
+    for (const auto& found : faults) EXPECT_THAT(found, testing::IsEmpty());
+    std::int64_t charged = 0;
+    for (int client = 0; client < kClients; ++client) {
+        for (int request = 0; request < kRequests; ++request) charged += costOf(client, request);
+    }
+    EXPECT_EQ(balanceOf(player), 1'000'000 - charged);
 }
 
 TEST_P(Repeats, AGrantIsDeliveredUntilTheGameHasSavedIt) {
@@ -267,8 +319,17 @@ TEST_P(Repeats, AnUpgradeKeepsTheAnswersInFlightAndForgetsTheNumbersThatAGameMad
     desk->grantCoins(player.id, 50);
     player.confirmed("getChargeGold&paid=0");
     service.reset();
+    // More in flight than a row holds, which the upgrade puts into the row all the same.
+    constexpr int kInFlight = kAnswersKeptInRow + 4;
+    std::string inFlight = "INSERT INTO answers VALUES ";
+    for (int answer = 0; answer < kInFlight; ++answer) {
+        inFlight += fmt::format(R"({}({}, 'f{}', {}, '{{"ret":1,"data":{{"cost":{}}}}}'))", answer ? ", " : "",
+                                player.id, answer, clock.now() - answer, 100 + answer);
+    }
     // As the previous version left it, with what its flaw let a game do to the grants' numbers.
     for (const std::string& statement : {
+             std::string("DROP TABLE answers"),
+             std::string("ALTER TABLE accounts DROP COLUMN answers_moved_until"),
              std::string("DROP INDEX accounts_by_answers_expiry"),
              std::string("ALTER TABLE accounts DROP COLUMN kept_answers"),
              std::string("ALTER TABLE accounts DROP COLUMN answers_until"),
@@ -277,11 +338,12 @@ TEST_P(Repeats, AnUpgradeKeepsTheAnswersInFlightAndForgetsTheNumbersThatAGameMad
              fmt::format(R"(INSERT INTO answers VALUES ({0}, 'inflight', {1}, '{{"ret":1,"data":{{"cost":7}}}}'),
                                                        ({0}, 'old', {2}, '{{"ret":1,"data":{{"cost":8}}}}'))",
                          player.id, clock.now(), clock.now() - kAnswerKeptFor - 1),
+             inFlight,
              fmt::format("INSERT INTO grants (player, kind, gp, yb, number) VALUES ({0}, 101, 0, 100, "
                          "-9223372036854775807), ({0}, 101, 0, 100, 9223372036854775807)",
                          player.id),
              fmt::format("UPDATE grant_numbers SET last = -9223372036854775806 WHERE player = {}", player.id),
-             std::string("DELETE FROM schema_versions WHERE version = 3"),
+             std::string("DELETE FROM schema_versions WHERE version >= 3"),
          }) {
         executeSql(statement);
     }
@@ -290,6 +352,12 @@ TEST_P(Repeats, AnUpgradeKeepsTheAnswersInFlightAndForgetsTheNumbersThatAGameMad
 
     EXPECT_EQ(player.send("buyItem&pid=6&rid=inflight").body, R"({"ret":1,"data":{"cost":7}})");
     EXPECT_EQ(player.send("costyb&cost=10&rid=old").body, R"({"ret":1,"data":{"cost":10}})");
+    EXPECT_EQ(balanceOf(player), 990);
+    // The answer just kept pushed most of them out of the row, and each is still found.
+    for (int answer = 0; answer < kInFlight; ++answer) {
+        EXPECT_EQ(player.send(fmt::format("buyItem&pid=6&rid=f{}", answer)).body,
+                  fmt::format(R"({{"ret":1,"data":{{"cost":{}}}}})", 100 + answer));
+    }
     EXPECT_EQ(balanceOf(player), 990);
     desk->grantYb(player.id, 5);
     EXPECT_EQ(player.confirmed("getChargeGold&paid=0"), R"([{"productId": 1, "gp": 50, "yb": 0, "id": 1, "again": 1},

@@ -70,8 +70,10 @@ struct Account {
 
     /// The first answers to the player's latest requests that named themselves, as the answers' store writes them.
     std::string keptAnswers;
-    /// When the last of them expires, for the sweep; 0 with none.
+    /// When the last of them expires, for the sweep, and when the last of those that moved beside the row expires;
+    /// 0 with none.
     std::int64_t answersUntil = 0;
+    std::int64_t answersMovedUntil = 0;
 
     /// Takes `price` from the balance, if the balance covers it.
     [[nodiscard]] bool spend(std::int64_t price) {

@@ -36,6 +36,7 @@ void forEachColumn(auto& account, auto visit) {
     visit("ladder_fight_open", account.ladderFightOpen);
     visit("kept_answers", account.keptAnswers);
     visit("answers_until", account.answersUntil);
+    visit("answers_moved_until", account.answersMovedUntil);
     visit("day", account.today.day);
     visit("day_announced", account.today.announced);
     visit("day_card_paid", account.today.cardPaid);

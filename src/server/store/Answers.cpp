@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -57,49 +58,91 @@ bool isFresh(const Line& line, UnixTime now) {
 
 }  // namespace
 
-std::optional<KeptAnswer> firstAnswer(const Account& account, const NamedRequest& request, UnixTime now) {
-    for (const Line& line : linesOf(account.keptAnswers)) {
-        if (line.id != request.id) continue;
+std::optional<KeptAnswer> firstAnswer(Sql& sql, const Account& account, const NamedRequest& request, UnixTime now) {
+    const auto answerOf = [&](std::string_view action, std::string_view digest, UnixTime answeredAt,
+                              std::string_view body) -> std::optional<KeptAnswer> {
         // Expiry is exact, whenever the sweep comes.
-        if (!isFresh(line, now)) return std::nullopt;
-        const bool isOfThatRequest =
-            line.action.empty() || (line.action == request.action && line.digest == request.digest);
-        return KeptAnswer{std::string(line.body), isOfThatRequest};
+        if (answeredAt < now - kAnswerKeptFor) return std::nullopt;
+        const bool isOfThatRequest = action.empty() || (action == request.action && digest == request.digest);
+        return KeptAnswer{std::string(body), isOfThatRequest};
+    };
+    // The row holds the newest answer to each id, so one found there is the one to go by.
+    for (const Line& line : linesOf(account.keptAnswers)) {
+        if (line.id == request.id) return answerOf(line.action, line.digest, line.answeredAt, line.body);
     }
-    return std::nullopt;
+    if (account.answersMovedUntil < now) return std::nullopt;
+    struct Moved {
+        std::string action, digest;
+        std::int64_t answeredAt;
+        std::string body;
+    };
+    const auto moved = sql.first<Moved, std::string, std::string, std::int64_t, std::string>(
+        "SELECT action, digest, answered_at, body FROM answers WHERE player = ? AND request = ?", request.player,
+        request.id);
+    if (!moved) return std::nullopt;
+    return answerOf(moved->action, moved->digest, moved->answeredAt, moved->body);
 }
 
-void keepAnswer(Account& account, const NamedRequest& request, UnixTime now, const std::string& body) {
+void keepAnswer(Sql& sql, Account& account, const NamedRequest& request, UnixTime now, const std::string& body) {
     std::string kept = fmt::format("{} {} {} {} {}", request.id, request.action, request.digest, now, body);
     // JSON has line breaks only between its tokens, where a space means the same; the service writes none.
     std::replace(kept.begin(), kept.end(), '\n', ' ');
-    std::int64_t count = 1;
-    for (const Line& line : linesOf(account.keptAnswers)) {
-        if (count >= kAnswersKeptPerPlayer) break;
-        if (line.id == request.id || !isFresh(line, now)) continue;
-        kept.append("\n").append(line.whole);
-        ++count;
+    // The lines point into the text that the row held.
+    const std::string earlierText = std::exchange(account.keptAnswers, {});
+    const std::vector<Line> earlier = linesOf(earlierText);
+    std::vector<const Line*> fresh;
+    for (const Line& line : earlier) {
+        if (line.id != request.id && isFresh(line, now)) fresh.push_back(&line);
     }
+    const bool isFull = std::ssize(fresh) + 1 > kAnswersKeptInRow;
+    const std::size_t left = isFull ? kAnswersLeftInRow - 1 : fresh.size();
+    for (std::size_t index = 0; index < left; ++index) kept.append("\n").append(fresh[index]->whole);
     account.keptAnswers = std::move(kept);
     // Past it, every answer kept now has expired.
     account.answersUntil = ((now + kAnswerKeptFor) / kMarkStep + 1) * kMarkStep;
+    if (!isFull) return;
+
+    // Older than every answer left in the row: a repeat that the row cannot answer looks for them, until they expire.
+    std::string statement = "INSERT INTO answers (player, request, action, digest, answered_at, body) VALUES ";
+    Row values;
+    for (std::size_t index = left; index < fresh.size(); ++index) {
+        const Line& line = *fresh[index];
+        statement.append(index == left ? "(?, ?, ?, ?, ?, ?)" : ", (?, ?, ?, ?, ?, ?)");
+        for (Cell cell : {Cell(request.player), Cell(std::string(line.id)), Cell(std::string(line.action)),
+                          Cell(std::string(line.digest)), Cell(line.answeredAt), Cell(std::string(line.body))}) {
+            values.push_back(std::move(cell));
+        }
+        account.answersMovedUntil = std::max(account.answersMovedUntil, line.answeredAt + kAnswerKeptFor);
+    }
+    // An id answered again after its moved answer expired moves anew over the old.
+    statement.append(
+        " ON CONFLICT (player, request) DO UPDATE SET action = excluded.action, digest = excluded.digest, "
+        "answered_at = excluded.answered_at, body = excluded.body");
+    sql.run(statement, values, {});
 }
 
 std::int64_t forgetExpiredAnswers(Sql& sql, UnixTime now, std::int64_t count) {
-    // PostgreSQL passes over the accounts that a request holds, so that the sweep never waits for one, nor one for it
-    // in turn; instances that sweep together share out the rows. SQLite has one writer, and no such clause.
+    // PostgreSQL passes over the rows that a request holds, so that the sweep never waits for one, nor one for it in
+    // turn; instances that sweep together share out the rows. SQLite has one writer, and no such clause.
     const bool isPostgres = sql.dialect() == Dialect::Postgres;
     struct Forgotten {
-        std::int64_t id;
+        std::int64_t player;
     };
-    const auto forgotten = sql.all<Forgotten, std::int64_t>(
-        isPostgres ? "UPDATE accounts SET kept_answers = '', answers_until = 0 WHERE id IN (SELECT id FROM accounts "
-                     "WHERE answers_until > 0 AND answers_until <= ? ORDER BY answers_until LIMIT ? "
-                     "FOR UPDATE SKIP LOCKED) RETURNING id"
-                   : "UPDATE accounts SET kept_answers = '', answers_until = 0 WHERE id IN (SELECT id FROM accounts "
-                     "WHERE answers_until > 0 AND answers_until <= ? ORDER BY answers_until LIMIT ?) RETURNING id",
+    const auto players = sql.all<Forgotten, std::int64_t>(
+        isPostgres ? "UPDATE accounts SET kept_answers = '', answers_until = 0, answers_moved_until = 0 WHERE id IN "
+                     "(SELECT id FROM accounts WHERE answers_until > 0 AND answers_until <= ? ORDER BY answers_until "
+                     "LIMIT ? FOR UPDATE SKIP LOCKED) RETURNING id"
+                   : "UPDATE accounts SET kept_answers = '', answers_until = 0, answers_moved_until = 0 WHERE id IN "
+                     "(SELECT id FROM accounts WHERE answers_until > 0 AND answers_until <= ? ORDER BY answers_until "
+                     "LIMIT ?) RETURNING id",
         now, count);
-    return std::ssize(forgotten);
+    const auto moved = sql.all<Forgotten, std::int64_t>(
+        isPostgres ? "DELETE FROM answers WHERE (player, request) IN (SELECT player, request FROM answers WHERE "
+                     "answered_at < ? ORDER BY answered_at LIMIT ? FOR UPDATE SKIP LOCKED) RETURNING player"
+                   : "DELETE FROM answers WHERE rowid IN (SELECT rowid FROM answers WHERE answered_at < ? ORDER BY "
+                     "answered_at LIMIT ?) RETURNING player",
+        now - kAnswerKeptFor, count);
+    return std::max(std::ssize(players), std::ssize(moved));
 }
 
 }  // namespace tovrane::server

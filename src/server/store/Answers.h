@@ -23,9 +23,11 @@ struct NamedRequest {
 /// How long a first answer is kept for its repeats. The game repeats for seconds only.
 inline constexpr UnixTime kAnswerKeptFor = 10 * 60;
 
-/// How many answers a player keeps at most; a newer one pushes out the oldest. A game has only a few requests under
-/// way at once, and each is repeated for seconds.
-inline constexpr std::int64_t kAnswersKeptPerPlayer = 8;
+/// How many answers the player's row holds at most. Past it, the oldest that a repeat may still ask for move to a table
+/// beside the row, all but the newest `kAnswersLeftInRow` at once, so that a player who sends many pays one statement
+/// for several answers, and one who sends fewer in the window never touches that table.
+inline constexpr std::int64_t kAnswersKeptInRow = 16;
+inline constexpr std::int64_t kAnswersLeftInRow = 8;
 
 struct KeptAnswer {
     std::string body;
@@ -34,17 +36,21 @@ struct KeptAnswer {
     bool isOfThatRequest;
 };
 
-// The answers live in the account's own row, which the request has locked and the confirmation writes anyway, so that
-// keeping one costs no statement of its own.
+// The latest answers live in the account's own row, which the request has locked and the confirmation writes anyway,
+// so that keeping one costs no statement of its own. The row also says until when answers that it pushed out may still
+// be asked for, so that the table beside it is read only then.
 
-/// The first answer to that id of the player's, if one was given within `kAnswerKeptFor`.
-std::optional<KeptAnswer> firstAnswer(const Account& account, const NamedRequest& request, UnixTime now);
+/// The first answer to that id of the player's, if one was given within `kAnswerKeptFor`, however many the player
+/// sent since.
+std::optional<KeptAnswer> firstAnswer(Sql& sql, const Account& account, const NamedRequest& request, UnixTime now);
 
-/// Keeps `body` as the answer to `request`, forgets the player's expired ones and the oldest beyond
-/// `kAnswersKeptPerPlayer`, and marks when the last of them expires.
-void keepAnswer(Account& account, const NamedRequest& request, UnixTime now, const std::string& body);
+/// Keeps `body` as the answer to `request`, forgets the player's expired ones, moves the oldest beyond
+/// `kAnswersKeptInRow` beside the row, and marks when the last of them expires.
+void keepAnswer(Sql& sql, Account& account, const NamedRequest& request, UnixTime now, const std::string& body);
 
-/// Forgets the answers of at most `count` players all of whose answers have expired, and says how many players.
+/// Forgets, in `sql`'s transaction, the answers of at most `count` players all of whose answers have expired and at
+/// most `count` expired answers that had moved beside a row, the oldest first, and says how many of whichever were
+/// more.
 std::int64_t forgetExpiredAnswers(Sql& sql, UnixTime now, std::int64_t count);
 
 }  // namespace tovrane::server

@@ -137,8 +137,25 @@ const std::vector<std::string_view> kVersion3 = {
         WHERE last < 0 OR last > 9007199254740992)",
 };
 
+const std::vector<std::string_view> kVersion4 = {
+    // The answers that a player's row pushed out while a repeat may still ask for them, found by player and id, and
+    // swept in the order they were given. An instance of version 2 that still serves finds the table it knew.
+    R"(CREATE TABLE answers (
+        player BIGINT NOT NULL,
+        request TEXT NOT NULL,
+        answered_at BIGINT NOT NULL,
+        body TEXT NOT NULL,
+        action TEXT NOT NULL DEFAULT '',
+        digest TEXT NOT NULL DEFAULT '',
+        PRIMARY KEY (player, request)))",
+    "CREATE INDEX answers_by_age ON answers (answered_at)",
+    // Until when the row's player has answers in that table that a repeat may still ask for; 0 for none. The answers
+    // kept in rows stay there.
+    "ALTER TABLE accounts ADD COLUMN answers_moved_until BIGINT NOT NULL DEFAULT 0",
+};
+
 /// A released version is never edited: a change is a new entry.
-const std::vector<std::vector<std::string_view>> kVersions = {kVersion1, kVersion2, kVersion3};
+const std::vector<std::vector<std::string_view>> kVersions = {kVersion1, kVersion2, kVersion3, kVersion4};
 
 /// How long an upgrade waits for its connection. The rest of it has no limit.
 constexpr std::chrono::seconds kUpgradeConnectPatience{60};
