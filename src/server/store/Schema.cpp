@@ -130,8 +130,15 @@ const std::vector<std::string_view> kVersion3 = {
         WHERE last < 0 OR last > 9007199254740992)",
 };
 
+const std::vector<std::string_view> kVersion4 = {
+    // A page of grants is the lowest numbered, or the oldest not numbered yet: either is a range of this index,
+    // however many the player has.
+    "CREATE INDEX grants_by_number ON grants (player, number, id)",
+    "DROP INDEX grants_by_player",
+};
+
 /// A released version is never edited: a change is a new entry.
-const std::vector<std::vector<std::string_view>> kVersions = {kVersion1, kVersion2, kVersion3};
+const std::vector<std::vector<std::string_view>> kVersions = {kVersion1, kVersion2, kVersion3, kVersion4};
 
 }  // namespace
 
