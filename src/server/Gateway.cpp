@@ -157,10 +157,11 @@ Answer Gateway::route(const HttpRequest& request) {
     std::string sessionHash = sha256Hex(cookieValue(request.cookies, kSessionCookie));
     const bool onlyReads = std::holds_alternative<Action::Read>(action->run);
     std::string digest = !onlyReads && fields.has("rid") ? digestOf(request) : std::string();
-    return deferred(action->name, sessionHash, [this, action, onlyReads, fields = std::move(fields),
-                                   session = std::move(sessionHash), digest = std::move(digest)] {
-        return onlyReads ? read(*action, fields, session) : change(*action, fields, session, digest);
-    });
+    return deferred(action->name, sessionHash,
+                    [this, action, onlyReads, fields = std::move(fields), session = std::move(sessionHash),
+                     digest = std::move(digest)] {
+                        return onlyReads ? read(*action, fields, session) : change(*action, fields, session, digest);
+                    });
 }
 
 HttpResponse Gateway::notice() const {

@@ -64,8 +64,8 @@ TEST_P(GrantPages, AReplyListsTheLowestNumbersAndTheGamePagesThroughThemOnce) {
     // The second page's reply is lost: the game asks again with what it saved, and is sent it again. A game that
     // claims more than it was given acknowledges only what it was, and forgets nothing it was not sent.
     const std::vector<Step> steps = {
-        {0, span(1, 100), 0, true},           {100, span(101, 200), 0, true},   {100, span(101, 200), 100, true},
-        {kLargest, span(201, 250), 0, false}, {kLargest, {}, 0, false},         {0, {}, 0, false},
+        {0, span(1, 100), 0, true},           {100, span(101, 200), 0, true}, {100, span(101, 200), 100, true},
+        {kLargest, span(201, 250), 0, false}, {kLargest, {}, 0, false},       {0, {}, 0, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.paid);
