@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <time.h>
 
 #include "server/http/Workers.h"
 
@@ -13,6 +14,12 @@ namespace tovrane::server {
 namespace {
 
 using namespace std::chrono_literals;
+
+std::chrono::nanoseconds threadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 /// One thread, held by a first task until `open`, so that everything posted meanwhile is queued together.
 class HeldWorkers {
@@ -24,11 +31,15 @@ public:
         });
     }
 
-    /// Posts a task that records `name` when it is done, after taking `time`.
+    static constexpr bool Waits = true;
+
+    /// Posts a task that records `name` when it is done, after working, or waiting, for `time`.
     void post(const std::string& kind, const std::string& owner, const std::string& name,
-              std::chrono::milliseconds time = 0ms) {
-        workers.post(kind, owner, [this, name, time] {
-            std::this_thread::sleep_for(time);
+              std::chrono::milliseconds time = 0ms, bool waits = false) {
+        workers.post(kind, owner, [this, name, time, waits] {
+            if (waits) std::this_thread::sleep_for(time);
+            for (const auto end = threadTime() + time; !waits && threadTime() < end;) {
+            }
             const std::scoped_lock lock(mutex_);
             done.push_back(name);
         });
@@ -63,6 +74,19 @@ TEST(Workers, SlowWorkDoesNotHoldQuickWorkOfAnotherKindToItsRate) {
     // Turn by turn, each spend would wait for a list.
     const auto lastSpend = std::ranges::find(done.rbegin(), done.rend(), "spend").base() - done.begin();
     EXPECT_LE(std::count(done.begin(), done.begin() + lastSpend, "list"), 1) << testing::PrintToString(done);
+}
+
+TEST(Workers, WorkThatWaitsCostsItsKindNothing) {
+    HeldWorkers workers;
+    // Spends wait for the disk; reads work.
+    for (int index = 0; index < 3; ++index) {
+        workers.post("costyb", "spender" + std::to_string(index), "spend", 20ms, HeldWorkers::Waits);
+        workers.post("getRankUserInfo1", "reader" + std::to_string(index), "read", 5ms);
+    }
+    const std::vector<std::string> done = workers.run();
+    // Counted by the clock, each spend would let four reads go first.
+    const auto lastSpend = std::ranges::find(done.rbegin(), done.rend(), "spend").base() - done.begin();
+    EXPECT_LE(lastSpend, 4) << testing::PrintToString(done);
 }
 
 TEST(Workers, OneOwnersManyRequestsOfAKindKeepAnothersWaitingForOneOfThem) {

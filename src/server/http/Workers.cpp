@@ -2,10 +2,25 @@
 
 #include <algorithm>
 
+#include <time.h>
+
 namespace tovrane::server {
+namespace {
+
+/// The processor's time that this thread has had. Waits for a lock, the disk or the database server do not count:
+/// a kind whose work mostly waits is cheap to serve, and counting its waits would only hand the threads to whatever
+/// it waits behind.
+std::chrono::nanoseconds threadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+}  // namespace
 
 Workers::Workers(unsigned threads) {
     threads = std::max(threads, 1U);
+    threadCount_ = static_cast<int>(threads);
     threads_.reserve(threads);
     for (unsigned index = 0; index < threads; ++index) threads_.emplace_back([this] { serve(); });
 }
@@ -27,7 +42,6 @@ void Workers::post(std::string_view kind, std::string_view owner, std::function<
             queue.turns.emplace_back(owner);
         }
         tasks->second.push_back(std::move(task));
-        ++waiting_;
     }
     ready_.notify_one();
 }
@@ -43,10 +57,19 @@ void Workers::join() {
     }
 }
 
-Workers::Kind* Workers::next() {
-    Kind* least = nullptr;
+std::optional<Workers::Next> Workers::next() {
+    if (auto shared = next(std::max(threadCount_ / 2, 1))) return shared;
+    return next(threadCount_);
+}
+
+std::optional<Workers::Next> Workers::next(int mostRunning) {
+    std::optional<Next> least;
     for (auto& [name, kind] : kinds_) {
-        if (!kind.turns.empty() && (!least || kind.used < least->used)) least = &kind;
+        if (kind.running >= mostRunning || (least && kind.used >= least->kind->used)) continue;
+        // Only the few owners that have a thread now are passed over.
+        const auto turn =
+            std::ranges::find_if(kind.turns, [this](const std::string& owner) { return !running_.contains(owner); });
+        if (turn != kind.turns.end()) least = Next{&kind, turn};
     }
     return least;
 }
@@ -55,33 +78,48 @@ void Workers::serve() {
     for (;;) {
         Task task;
         Kind* kind = nullptr;
+        std::string owner;
         Duration charged{};
         {
             std::unique_lock lock(mutex_);
-            ready_.wait(lock, [this] { return isJoining_ || waiting_ > 0; });
-            if (waiting_ == 0) return;
-            kind = next();
-            const auto owner = kind->owners.find(kind->turns.front());
-            task = std::move(owner->second.front());
-            owner->second.pop_front();
-            kind->turns.pop_front();
-            if (owner->second.empty()) {
-                kind->owners.erase(owner);
+            std::optional<Next> chosen;
+            ready_.wait(lock, [&] {
+                chosen = next();
+                return chosen || (isJoining_ && running_.empty() && std::ranges::all_of(kinds_, [](const auto& named) {
+                                      return named.second.turns.empty();
+                                  }));
+            });
+            if (!chosen) return;
+            kind = chosen->kind;
+            owner = std::move(*chosen->turn);
+            kind->turns.erase(chosen->turn);
+            const auto tasks = kind->owners.find(owner);
+            task = std::move(tasks->second.front());
+            tasks->second.pop_front();
+            if (tasks->second.empty()) {
+                kind->owners.erase(tasks);
             } else {
-                kind->turns.push_back(owner->first);
+                kind->turns.push_back(owner);
             }
-            --waiting_;
-            served_ = std::max(served_, kind->used);
+            ++running_[owner];
+            ++kind->running;
+            served_ = kind->used;
             charged = kind->typical;
             kind->used += charged;
         }
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = threadTime();
         task();
-        const Duration took = std::chrono::steady_clock::now() - start;
-        const std::scoped_lock lock(mutex_);
-        // Kinds live as long as the workers, so the pointer holds.
-        kind->used += took - charged;
-        kind->typical = (kind->typical * 7 + took) / 8;
+        const Duration took = threadTime() - start;
+        {
+            const std::scoped_lock lock(mutex_);
+            // Kinds live as long as the workers, so the pointer holds.
+            kind->used += took - charged;
+            kind->typical = (kind->typical * 7 + took) / 8;
+            --kind->running;
+            if (const auto count = running_.find(owner); --count->second == 0) running_.erase(count);
+        }
+        // Its owner's next work, or the end, may be what another thread waits for.
+        ready_.notify_all();
     }
 }
 
