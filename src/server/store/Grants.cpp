@@ -51,6 +51,44 @@ std::vector<Stored> newGrants(Sql& sql, std::int64_t player, std::int64_t most) 
         most + 1);
 }
 
+/// A statement about the ids of a page, one text for any number of them, so that a page costs one round trip: `text`
+/// holds `{ids}` where the list goes, and `{cases}` for the cases `WHEN id THEN value`. The ids that a page lacks are
+/// -1, which names no grant.
+std::string pageStatement(std::string_view text) {
+    std::string cases, ids = "?";
+    for (std::int64_t index = 0; index < kGrantsPerReply; ++index) {
+        cases += " WHEN ? THEN CAST(? AS BIGINT)";
+        if (index > 0) ids += ", ?";
+    }
+    return fmt::format(fmt::runtime(text), fmt::arg("cases", cases), fmt::arg("ids", ids));
+}
+
+void appendIds(std::vector<Cell>& cells, const std::vector<Stored>& rows) {
+    for (std::int64_t index = 0; index < kGrantsPerReply; ++index)
+        cells.emplace_back(index < std::ssize(rows) ? rows[index].id : -1);
+}
+
+void forget(Sql& sql, const std::vector<Stored>& rows) {
+    static const std::string statement = pageStatement("DELETE FROM grants WHERE id IN ({ids})");
+    std::vector<Cell> cells;
+    appendIds(cells, rows);
+    sql.run(statement, cells, {});
+}
+
+/// Gives the rows their numbers.
+void number(Sql& sql, const std::vector<Stored>& rows) {
+    static const std::string statement =
+        pageStatement("UPDATE grants SET number = CASE id{cases} END WHERE id IN ({ids})");
+    std::vector<Cell> cells;
+    for (std::int64_t index = 0; index < kGrantsPerReply; ++index) {
+        const bool isRow = index < std::ssize(rows);
+        cells.emplace_back(isRow ? rows[index].id : -1);
+        cells.emplace_back(isRow ? rows[index].number : 0);
+    }
+    appendIds(cells, rows);
+    sql.run(statement, cells, {});
+}
+
 /// Keeps the first `most`, and says whether there were more.
 bool truncate(std::vector<Stored>& rows, std::int64_t most) {
     if (std::ssize(rows) <= most) return false;
@@ -76,7 +114,7 @@ GrantPage takeGrants(Sql& sql, std::int64_t player) {
         hasMore = truncate(fresh, room);
         rows.insert(rows.end(), fresh.begin(), fresh.end());
     }
-    for (const Stored& row : rows) sql.execute("DELETE FROM grants WHERE id = ?", row.id);
+    if (!rows.empty()) forget(sql, rows);
     std::ranges::sort(rows, {}, &Stored::id);
 
     GrantPage page{.hasMore = hasMore};
@@ -104,11 +142,9 @@ GrantPage deliverGrants(Sql& sql, std::int64_t player, std::int64_t paid) {
     if (std::ssize(added) > std::numeric_limits<Number>::max() - last) {
         throw DatabaseError(fmt::format("Player {} has no grant numbers left", player));
     }
-    for (Stored& row : added) {
-        row.number = ++last;
-        sql.execute("UPDATE grants SET number = ? WHERE id = ?", row.number, row.id);
-    }
+    for (Stored& row : added) row.number = ++last;
     if (!added.empty()) {
+        number(sql, added);
         sql.execute(
             "INSERT INTO grant_numbers (player, last) VALUES (?, ?) "
             "ON CONFLICT (player) DO UPDATE SET last = excluded.last",
