@@ -297,137 +297,133 @@ Crowded besideHeavy(const std::string& origin, const Heavy& heavy) {
                         const std::scoped_lock lock(mutex);
                         heavyTimes.push_back(took);
                         if (!answered.body.starts_with(R"({"ret":1,)")) ++crowded.heavyRefused;
-                    });
-            }
-            }
-            // The heavy clients fill their queues first.
-            std::this_thread::sleep_for(200ms);
-            for (int spender = 1; spender <= kSpenders; ++spender) {
-                threads.emplace_back([&, spender] {
-                    Line line(origin);
-                    while (!stop) {
-                        const auto start = SteadyClock::now();
-                        const Answered answered =
-                            line.get(signedTarget(fmt::format("act=costyb&cost=1&u={}", spender)), cookieOf(spender));
-                        const double took = secondsSince(start);
-                        const std::scoped_lock lock(mutex);
-                        spent.push_back(took);
-                        if (answered.status == 503) ++crowded.unavailable;
                     }
                 });
             }
-            std::this_thread::sleep_for(kCrowdTime);
-            stop = true;
         }
-        crowded.spend = Spread::of(spent);
-        crowded.spends = static_cast<int>(spent.size());
-        crowded.heavy = static_cast<int>(heavyTimes.size());
-        crowded.heavyTime = Spread::of(heavyTimes);
-        return crowded;
+        // The heavy clients fill their queues first.
+        std::this_thread::sleep_for(200ms);
+        for (int spender = 1; spender <= kSpenders; ++spender) {
+            threads.emplace_back([&, spender] {
+                Line line(origin);
+                while (!stop) {
+                    const auto start = SteadyClock::now();
+                    const Answered answered =
+                        line.get(signedTarget(fmt::format("act=costyb&cost=1&u={}", spender)), cookieOf(spender));
+                    const double took = secondsSince(start);
+                    const std::scoped_lock lock(mutex);
+                    spent.push_back(took);
+                    if (answered.status == 503) ++crowded.unavailable;
+                }
+            });
+        }
+        std::this_thread::sleep_for(kCrowdTime);
+        stop = true;
     }
+    crowded.spend = Spread::of(spent);
+    crowded.spends = static_cast<int>(spent.size());
+    crowded.heavy = static_cast<int>(heavyTimes.size());
+    crowded.heavyTime = Spread::of(heavyTimes);
+    return crowded;
+}
 
-    bool measureOne(const Service& where, const TempDir& folder) {
-        bool isMet = true;
-        fmt::print("--- {}\n", where.name);
-        const Beside none = besideGrants(where, folder, 0, "none");
-        const Beside many = besideGrants(where, folder, kManyGrants, "many");
-        const Beside few = besideGrants(where, folder, kFewGrants, "few");
-        const bool isSpendMet =
-            many.spend.median <= kMostSlowdown * none.spend.median && many.spend.p99 <= kMostSlowdown * none.spend.p99;
-        isMet &= isSpendMet;
-        fmt::print("a spend beside a player paging through none   median {:.2f} ms, p99 {:.2f} ms\n", none.spend.median,
-                   none.spend.p99);
-        fmt::print("a spend beside one paging through 100,000     median {:.2f} ms, p99 {:.2f} ms   within {}x: {}\n",
-                   many.spend.median, many.spend.p99, kMostSlowdown, isSpendMet ? "met" : "MISSED");
-        const double pageRatio = few.page.median / many.page.median;
-        isMet &= pageRatio >= kLeastPageRatio;
+bool measureOne(const Service& where, const TempDir& folder) {
+    bool isMet = true;
+    fmt::print("--- {}\n", where.name);
+    const Beside none = besideGrants(where, folder, 0, "none");
+    const Beside many = besideGrants(where, folder, kManyGrants, "many");
+    const Beside few = besideGrants(where, folder, kFewGrants, "few");
+    const bool isSpendMet =
+        many.spend.median <= kMostSlowdown * none.spend.median && many.spend.p99 <= kMostSlowdown * none.spend.p99;
+    isMet &= isSpendMet;
+    fmt::print("a spend beside a player paging through none   median {:.2f} ms, p99 {:.2f} ms\n", none.spend.median,
+               none.spend.p99);
+    fmt::print("a spend beside one paging through 100,000     median {:.2f} ms, p99 {:.2f} ms   within {}x: {}\n",
+               many.spend.median, many.spend.p99, kMostSlowdown, isSpendMet ? "met" : "MISSED");
+    const double pageRatio = few.page.median / many.page.median;
+    isMet &= pageRatio >= kLeastPageRatio;
+    fmt::print(
+        "a page at 100,000 pending; at 1,000            median {:.2f} ms; {:.2f} ms   ratio {:.2f} (at least "
+        "{}: {})\n",
+        many.page.median, few.page.median, pageRatio, kLeastPageRatio, pageRatio >= kLeastPageRatio ? "met" : "MISSED");
+    fmt::print("the service's memory at most, beside none; beside 100,000   {:.0f} MB; {:.0f} MB\n", none.megabytes,
+               many.megabytes);
+    std::fflush(stdout);
+
+    const std::string database = where.database.empty() ? populate(folder / "crowd.db", kPlayers, kRecordBytes)
+                                                        : populate(where.database + "crowd", kPlayers, kRecordBytes);
+    for (int client = 0; client < kHeavyClients; ++client) giveGrants(database, kFirstHeavy + client, kManyGrants);
+    const Hosted service(database);
+    const std::vector<std::pair<std::string, Heavy>> heavies = {
+        {"grants, a page asked for again and again",
+         [&](Line& line, std::int64_t client, int, int) {
+             return line.get(signedTarget(fmt::format("act=getChargeGold&paid=0&u={}", client)), cookieOf(client));
+         }},
+        {"ladder lists",
+         [&](Line& line, std::int64_t client, int, int) {
+             return line.get(signedTarget(fmt::format("act=getLadderRank&u={}", client)), cookieOf(client));
+         }},
+        {"another player's record",
+         [&](Line& line, std::int64_t client, int, int turn) {
+             const int other = 1 + turn % kPlayers;
+             return line.get(signedTarget(fmt::format("act=getRankUserInfo1&r=chaos0&u={}", other)), cookieOf(client));
+         }},
+        {"board reads",
+         [&](Line& line, std::int64_t client, int, int) {
+             return line.get(signedTarget(fmt::format("act=getRankByType1&r=chaos0&u={}", client)), cookieOf(client));
+         }},
+        {"first logins",
+         [&](Line& line, std::int64_t client, int connection, int turn) {
+             return line.get(signedTarget(fmt::format("act=login&pt=0&u=crowd{}x{}x{}x{}", client, connection, turn,
+                                                      randomToken(4))),
+                             "");
+         }},
+        {"score uploads",
+         [&](Line& line, std::int64_t client, int, int) {
+             const std::string info = largeSnapshot(client);
+             const std::string key = getSecretKey(fmt::format("act=setRankUInfo1&info={}&r=chaos1&u={}", info, client));
+             return line.post(fmt::format("/cp.php?act=setRankUInfo1&r=chaos1&u={}&key={}", client, key),
+                              cookieOf(client), "info=" + percentEncode(info));
+         }},
+    };
+    const Crowded alone = besideHeavy(service.origin, nullptr);
+    fmt::print(
+        "64 spenders by themselves {:<53} {:>6} spends, median {:.1f} ms, p99 {:.1f} ms, at most {:.0f} ms, 503: "
+        "{}\n",
+        "", alone.spends, alone.spend.median, alone.spend.p99, alone.spend.most, alone.unavailable);
+    for (const auto& [work, heavy] : heavies) {
+        const Crowded crowded = besideHeavy(service.origin, heavy);
+        const bool isAnswered = crowded.unavailable == 0;
+        isMet &= isAnswered;
         fmt::print(
-            "a page at 100,000 pending; at 1,000            median {:.2f} ms; {:.2f} ms   ratio {:.2f} (at least "
-            "{}: {})\n",
-            many.page.median, few.page.median, pageRatio, kLeastPageRatio,
-            pageRatio >= kLeastPageRatio ? "met" : "MISSED");
-        fmt::print("the service's memory at most, beside none; beside 100,000   {:.0f} MB; {:.0f} MB\n", none.megabytes,
-                   many.megabytes);
+            "64 spenders beside 3x8 connections of {:<40} {:>6} spends, median {:.1f} ms, p99 {:.1f} ms, at "
+            "most {:.0f} ms, 503: {} ({}); theirs {} at {:.1f} ms, {} refused\n",
+            work, crowded.spends, crowded.spend.median, crowded.spend.p99, crowded.spend.most, crowded.unavailable,
+            isAnswered ? "met" : "MISSED", crowded.heavy, crowded.heavyTime.median, crowded.heavyRefused);
         std::fflush(stdout);
-
-        const std::string database = where.database.empty()
-                                         ? populate(folder / "crowd.db", kPlayers, kRecordBytes)
-                                         : populate(where.database + "crowd", kPlayers, kRecordBytes);
-        for (int client = 0; client < kHeavyClients; ++client) giveGrants(database, kFirstHeavy + client, kManyGrants);
-        const Hosted service(database);
-        const std::vector<std::pair<std::string, Heavy>> heavies = {
-            {"grants, a page asked for again and again",
-             [&](Line& line, std::int64_t client, int, int) {
-                 return line.get(signedTarget(fmt::format("act=getChargeGold&paid=0&u={}", client)), cookieOf(client));
-             }},
-            {"ladder lists",
-             [&](Line& line, std::int64_t client, int, int) {
-                 return line.get(signedTarget(fmt::format("act=getLadderRank&u={}", client)), cookieOf(client));
-             }},
-            {"another player's record",
-             [&](Line& line, std::int64_t client, int, int turn) {
-                 const int other = 1 + turn % kPlayers;
-                 return line.get(signedTarget(fmt::format("act=getRankUserInfo1&r=chaos0&u={}", other)),
-                                 cookieOf(client));
-             }},
-            {"board reads",
-             [&](Line& line, std::int64_t client, int, int) {
-                 return line.get(signedTarget(fmt::format("act=getRankByType1&r=chaos0&u={}", client)),
-                                 cookieOf(client));
-             }},
-            {"first logins",
-             [&](Line& line, std::int64_t client, int connection, int turn) {
-                 return line.get(signedTarget(fmt::format("act=login&pt=0&u=crowd{}x{}x{}x{}", client, connection, turn,
-                                                          randomToken(4))),
-                                 "");
-             }},
-            {"score uploads",
-             [&](Line& line, std::int64_t client, int, int) {
-                 const std::string info = largeSnapshot(client);
-                 const std::string key =
-                     getSecretKey(fmt::format("act=setRankUInfo1&info={}&r=chaos1&u={}", info, client));
-                 return line.post(fmt::format("/cp.php?act=setRankUInfo1&r=chaos1&u={}&key={}", client, key),
-                                  cookieOf(client), "info=" + percentEncode(info));
-             }},
-        };
-        const Crowded alone = besideHeavy(service.origin, nullptr);
-        fmt::print(
-            "64 spenders by themselves {:<53} {:>6} spends, median {:.1f} ms, p99 {:.1f} ms, at most {:.0f} ms, 503: "
-            "{}\n",
-            "", alone.spends, alone.spend.median, alone.spend.p99, alone.spend.most, alone.unavailable);
-        for (const auto& [work, heavy] : heavies) {
-            const Crowded crowded = besideHeavy(service.origin, heavy);
-            const bool isAnswered = crowded.unavailable == 0;
-            isMet &= isAnswered;
-            fmt::print(
-                "64 spenders beside 3x8 connections of {:<40} {:>6} spends, median {:.1f} ms, p99 {:.1f} ms, at "
-                "most {:.0f} ms, 503: {} ({}); theirs {} at {:.1f} ms, {} refused\n",
-                work, crowded.spends, crowded.spend.median, crowded.spend.p99, crowded.spend.most, crowded.unavailable,
-                isAnswered ? "met" : "MISSED", crowded.heavy, crowded.heavyTime.median, crowded.heavyRefused);
-            std::fflush(stdout);
-        }
-        fmt::print("the service's memory at most in the crowd      {:.0f} MB\n", memoryOf(service.pid, "VmHWM:"));
-        return isMet;
     }
+    fmt::print("the service's memory at most in the crowd      {:.0f} MB\n", memoryOf(service.pid, "VmHWM:"));
+    return isMet;
+}
 
-    bool measureAll() {
-        allowManyConnections();
-        const TempDir folder;
-        bool isMet = measureOne({"SQLite", ""}, folder);
-        if (const char* postgres = std::getenv("TOVRANE_TEST_POSTGRES")) {
-            // Each measurement on a database of its own, named after it.
-            constexpr std::string_view kTags[] = {"none", "many", "few", "crowd"};
-            for (const std::string_view tag : kTags)
-                Connection(postgres).execute(fmt::format("CREATE DATABASE grants_bench_{}", tag));
-            isMet &= measureOne({"PostgreSQL", std::string(postgres) + "&dbname=grants_bench_"}, folder);
-            for (const std::string_view tag : kTags) {
-                Connection(postgres).execute(fmt::format("DROP DATABASE grants_bench_{} WITH (FORCE)", tag));
-            }
-        } else {
-            fmt::print("--- PostgreSQL: run under scripts/with-postgres to measure it too\n");
+bool measureAll() {
+    allowManyConnections();
+    const TempDir folder;
+    bool isMet = measureOne({"SQLite", ""}, folder);
+    if (const char* postgres = std::getenv("TOVRANE_TEST_POSTGRES")) {
+        // Each measurement on a database of its own, named after it.
+        constexpr std::string_view kTags[] = {"none", "many", "few", "crowd"};
+        for (const std::string_view tag : kTags)
+            Connection(postgres).execute(fmt::format("CREATE DATABASE grants_bench_{}", tag));
+        isMet &= measureOne({"PostgreSQL", std::string(postgres) + "&dbname=grants_bench_"}, folder);
+        for (const std::string_view tag : kTags) {
+            Connection(postgres).execute(fmt::format("DROP DATABASE grants_bench_{} WITH (FORCE)", tag));
         }
-        return isMet;
+    } else {
+        fmt::print("--- PostgreSQL: run under scripts/with-postgres to measure it too\n");
     }
+    return isMet;
+}
 
 }  // namespace
 }  // namespace tovrane::server
