@@ -53,7 +53,7 @@ constexpr int kVictim = 300;
 constexpr auto kCrowdTime = 4s;
 constexpr int kSpendsMeasured = 400;
 constexpr double kMostSlowdown = 3;
-constexpr double kLeastPageRatio = 0.5;
+constexpr double kLeastPageRatio = 0.8;
 
 /// In MB, from the lines of /proc/PID/status.
 double memoryOf(pid_t pid, std::string_view field) {
