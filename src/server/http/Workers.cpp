@@ -7,6 +7,10 @@
 namespace tovrane::server {
 namespace {
 
+/// Two, so that a player's next request is read and answered while the last is in the database; more would only wait
+/// for the player's own lock.
+constexpr int kThreadsPerOwner = 2;
+
 /// The processor's time that this thread has had. Waits for a lock, the disk or the database server do not count:
 /// a kind whose work mostly waits is cheap to serve, and counting its waits would only hand the threads to whatever
 /// it waits behind.
@@ -67,8 +71,10 @@ std::optional<Workers::Next> Workers::next(int mostRunning) {
     for (auto& [name, kind] : kinds_) {
         if (kind.running >= mostRunning || (least && kind.used >= least->kind->used)) continue;
         // Only the few owners that have a thread now are passed over.
-        const auto turn =
-            std::ranges::find_if(kind.turns, [this](const std::string& owner) { return !running_.contains(owner); });
+        const auto turn = std::ranges::find_if(kind.turns, [this](const std::string& owner) {
+            const auto count = running_.find(owner);
+            return count == running_.end() || count->second < kThreadsPerOwner;
+        });
         if (turn != kind.turns.end()) least = Next{&kind, turn};
     }
     return least;

@@ -18,8 +18,8 @@ namespace tovrane::server {
 /// least of the processor's time goes next, so that slow work takes no more of them than quick work of another kind
 /// while both wait: a crowd of slow requests keeps a quick one waiting for about one of them, and does not hold a
 /// queue of quick ones to its own rate; nor does a crowd take more than half the threads while another kind waits.
-/// Within a kind, the owners take turns, and an owner has one thread at a time,
-/// so that one player's many requests keep nobody else's waiting: they would only wait for each other's locks.
+/// Within a kind, the owners take turns, and an owner has two threads at a time at most, so that one player's many
+/// requests keep nobody else's waiting: more would only wait for each other's locks.
 class Workers {
 public:
     explicit Workers(unsigned threads);
@@ -64,7 +64,7 @@ private:
     /// The time of the kind served last, the least of those that could be. A kind that had nothing waiting starts from
     /// it, so that it neither gains from having been idle nor waits for what the others had meanwhile.
     Duration served_{};
-    /// The owners that have work under way.
+    /// The owners that have work under way, and how much.
     std::map<std::string, int, std::less<>> running_;
     bool isJoining_ = false;
     int threadCount_ = 1;
