@@ -269,6 +269,9 @@ TEST_P(Repeats, AnUpgradeKeepsTheAnswersInFlightAndForgetsTheNumbersThatAGameMad
     service.reset();
     // As the previous version left it, with what its flaw let a game do to the grants' numbers.
     for (const std::string& statement : {
+             std::string("DROP INDEX grants_by_number"),
+             std::string("CREATE INDEX grants_by_player ON grants (player)"),
+             std::string("DELETE FROM schema_versions WHERE version = 4"),
              std::string("DROP INDEX accounts_by_answers_expiry"),
              std::string("ALTER TABLE accounts DROP COLUMN kept_answers"),
              std::string("ALTER TABLE accounts DROP COLUMN answers_until"),

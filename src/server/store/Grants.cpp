@@ -89,6 +89,12 @@ void number(Sql& sql, const std::vector<Stored>& rows) {
     sql.run(statement, cells, {});
 }
 
+/// A page's statements are ranges of one index, and must stay so for a player who has very many grants: PostgreSQL
+/// would otherwise plan them by statistics that may still count a handful, and sort them all to find the lowest.
+void planByIndex(Sql& sql) {
+    if (sql.dialect() == Dialect::Postgres) sql.execute("SET LOCAL plan_cache_mode = force_generic_plan");
+}
+
 /// Keeps the first `most`, and says whether there were more.
 bool truncate(std::vector<Stored>& rows, std::int64_t most) {
     if (std::ssize(rows) <= most) return false;
@@ -106,6 +112,7 @@ void addGrant(Sql& sql, std::int64_t player, const Grant& grant) {
 GrantPage takeGrants(Sql& sql, std::int64_t player) {
     // The player's lock orders this after any other delivery; a grant added meanwhile is not among the rows read, and
     // so is left for the next time.
+    planByIndex(sql);
     std::vector<Stored> rows = numberedGrants(sql, player, kGrantsPerReply);
     bool hasMore = truncate(rows, kGrantsPerReply);
     if (!hasMore) {
@@ -125,6 +132,7 @@ GrantPage takeGrants(Sql& sql, std::int64_t player) {
 GrantPage deliverGrants(Sql& sql, std::int64_t player, std::int64_t paid) {
     // The player's lock orders the deliveries, so numbers only grow, whichever grant was committed first. They count
     // on from the last one given, never from what a game sent: a number beyond it names no grant, and so is read as it.
+    planByIndex(sql);
     Number last = sql.value<Number>("SELECT last FROM grant_numbers WHERE player = ?", player).value_or(0);
     paid = std::min(paid, last);
     sql.execute("DELETE FROM grants WHERE player = ? AND number BETWEEN 1 AND ?", player, paid);
