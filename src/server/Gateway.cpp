@@ -157,7 +157,9 @@ Answer Gateway::route(const HttpRequest& request) {
     std::string sessionHash = sha256Hex(cookieValue(request.cookies, kSessionCookie));
     const bool onlyReads = std::holds_alternative<Action::Read>(action->run);
     std::string digest = !onlyReads && fields.has("rid") ? digestOf(request) : std::string();
-    return deferred(action->name, sessionHash,
+    // Copied first: the work below takes the hash, and arguments may be evaluated in any order.
+    std::string owner = sessionHash;
+    return deferred(action->name, std::move(owner),
                     [this, action, onlyReads, fields = std::move(fields), session = std::move(sessionHash),
                      digest = std::move(digest)] {
                         return onlyReads ? read(*action, fields, session) : change(*action, fields, session, digest);

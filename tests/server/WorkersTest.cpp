@@ -5,9 +5,14 @@
 #include <thread>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <time.h>
 
+#include "base/Clock.h"
+#include "base/Signing.h"
+#include "base/TempDir.h"
+#include "server/Gateway.h"
 #include "server/http/Workers.h"
 
 namespace tovrane::server {
@@ -95,6 +100,22 @@ TEST(Workers, OneOwnersManyRequestsOfAKindKeepAnothersWaitingForOneOfThem) {
     workers.post("getChargeGold", "other", "other");
     const std::vector<std::string> done = workers.run();
     EXPECT_LE(std::ranges::find(done, "other") - done.begin(), 1) << testing::PrintToString(done);
+}
+
+TEST(Workers, EachSessionAndEachInstallationLoggingInOwnsItsRequests) {
+    const TempDir folder;
+    const ManualClock clock{1'800'000'000};
+    Gateway gateway(folder / "owners.db", clock, {});
+    const auto ownerOf = [&](const std::string& query, const std::string& session) {
+        const Answer answer = gateway.answer(
+            {.target = fmt::format("/cp.php?{}&key={}", query, getSecretKey(query)), .cookies = "session=" + session});
+        return std::get<DeferredResponse>(answer).owner;
+    };
+    const std::string first = ownerOf("act=costyb&cost=1&u=1", "a");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(ownerOf("act=getLadderRank&u=1", "a"), first);
+    EXPECT_NE(ownerOf("act=costyb&cost=1&u=2", "b"), first);
+    EXPECT_NE(ownerOf("act=login&pt=0&u=device-a", ""), ownerOf("act=login&pt=0&u=device-b", ""));
 }
 
 }  // namespace
