@@ -32,6 +32,7 @@ HttpResponse jsonResponse(const JsonText& json) {
 }
 
 HttpResponse responseTo(const Reply& reply) {
+    if (reply.more) return jsonResponse({{"ret", reply.ret}, {"data", reply.data}, {"more", 1}});
     return jsonResponse({{"ret", reply.ret}, {"data", reply.data}});
 }
 
@@ -52,14 +53,15 @@ auto contained(std::string_view what, Work work) -> decltype(work()) {
     }
 }
 
+/// `owner` names the client whose requests take turns with those of others.
 template <class Work>
-DeferredResponse deferred(std::string_view action, Work work) {
+DeferredResponse deferred(std::string_view action, std::string owner, Work work) {
     // The database's time counts from the request's arrival, not from when a thread was free for it.
     return {[action, deadline = patienceFromNow(), work = std::move(work)] {
                 const DeadlineScope scope(deadline);
                 return contained(action, work);
             },
-            std::string(action)};
+            std::string(action), std::move(owner)};
 }
 
 void requireSender(bool isRightful) {
@@ -146,16 +148,22 @@ Answer Gateway::route(const HttpRequest& request) {
 
     if (isNoticePage) return notice();
     if (name == "syncTime") return jsonResponse({{"ret", Reply::kConfirmed}, {"time", clock_.now()}});
-    if (name == "login") return deferred("login", [this, fields = std::move(fields)] { return logIn(fields); });
+    if (name == "login") {
+        std::string device = fields.text("u");
+        return deferred("login", std::move(device), [this, fields = std::move(fields)] { return logIn(fields); });
+    }
     if (!action) throw Rejection(Status::NotFound, "no such action");
 
     std::string sessionHash = sha256Hex(cookieValue(request.cookies, kSessionCookie));
     const bool onlyReads = std::holds_alternative<Action::Read>(action->run);
     std::string digest = !onlyReads && fields.has("rid") ? digestOf(request) : std::string();
-    return deferred(action->name, [this, action, onlyReads, fields = std::move(fields),
-                                   session = std::move(sessionHash), digest = std::move(digest)] {
-        return onlyReads ? read(*action, fields, session) : change(*action, fields, session, digest);
-    });
+    // Copied first: the work below takes the hash, and arguments may be evaluated in any order.
+    std::string owner = sessionHash;
+    return deferred(action->name, std::move(owner),
+                    [this, action, onlyReads, fields = std::move(fields), session = std::move(sessionHash),
+                     digest = std::move(digest)] {
+                        return onlyReads ? read(*action, fields, session) : change(*action, fields, session, digest);
+                    });
 }
 
 HttpResponse Gateway::notice() const {

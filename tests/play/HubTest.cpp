@@ -265,6 +265,37 @@ TEST_F(HubTest, AGrantLostWithItsReplyOrItsSaveIsPaidOnceWhenTheGameIsBackAtTheH
     }
 }
 
+TEST_F(HubTest, ManyGrantsArePaidAPageAtATimeEachOnceThoughAReplyIsLostBetweenThem) {
+    constexpr int kGrants = 250;
+    for (int coins = 1; coins <= kGrants; ++coins) staff.grantCoins(account().id, coins);
+    staff.grantYb(account().id, 20);
+    const double before = saved().user.gold;
+    const auto paidMarks = [&] {
+        std::vector<std::string> marks;
+        for (const auto& request : network->sent("getChargeGold")) {
+            const std::string_view url = request.url;
+            const auto start = url.find("paid=") + 5;
+            marks.emplace_back(url.substr(start, url.find('&', start) - start));
+        }
+        return marks;
+    };
+    network->hold("getChargeGold");
+    play->wait(1.1);
+    // The first page is paid and saved; the reply to the second is lost.
+    network->lose("getChargeGold");
+    network->release();
+    EXPECT_EQ(saved().user.gold, before + 100 * 101 / 2);
+
+    enterHub();
+    EXPECT_EQ(saved().user.gold, before + kGrants * (kGrants + 1) / 2);
+    EXPECT_EQ(account().yb, 20);
+    // The second page asked for again, the last, which says that nothing remains, and the new hub's own request.
+    EXPECT_THAT(paidMarks(), ElementsAre("0", "100", "100", "200", "251"));
+    enterHub();
+    EXPECT_EQ(saved().user.gold, before + kGrants * (kGrants + 1) / 2);
+    EXPECT_EQ(ybOnTheService(), 20);
+}
+
 TEST_F(HubTest, TheMonthCardPaysOnceAndCountsItsDaysOnceTheClockAnswers) {
     staff.giveCard(account().id, server::Card::Month);
     clock.advance(1.5 * kSecondsPerDay);

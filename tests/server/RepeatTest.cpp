@@ -330,6 +330,8 @@ TEST_P(Repeats, AnUpgradeKeepsTheAnswersInFlightAndForgetsTheNumbersThatAGameMad
     for (const std::string& statement : {
              std::string("DROP TABLE answers"),
              std::string("ALTER TABLE accounts DROP COLUMN answers_moved_until"),
+             std::string("DROP INDEX grants_by_number"),
+             std::string("CREATE INDEX grants_by_player ON grants (player)"),
              std::string("DROP INDEX accounts_by_answers_expiry"),
              std::string("ALTER TABLE accounts DROP COLUMN kept_answers"),
              std::string("ALTER TABLE accounts DROP COLUMN answers_until"),

@@ -47,6 +47,7 @@ void requestGetChargeGold(GameData& game) {
     // The service forgets only the grants that a save holds, so that none is lost with its reply or before the save.
     web().get("getChargeGold", {{"paid", game.last_grant_paid}}, [&game](const Reply& reply) {
         if (!reply.ok()) return;
+        const std::int64_t saved = game.last_grant_paid;
         const GrantReceipt receipt =
             collectGrants(game, mSerData->data, mGameWorld->getTempData(), readGrants(reply.data()));
         game.save();
@@ -54,6 +55,10 @@ void requestGetChargeGold(GameData& game) {
         for (const GrantReceipt::Line& line : receipt.lines) announce(line);
         if (receipt.coins > 0) showTip("获得金币 +" + numberText(receipt.coins));
         fire(GameEvent::EVENT_REFRESH_GOLD);
+        // A reply lists a page of them. The next is asked for with what this one paid, now that it is saved; a page
+        // that paid nothing new would only be sent again.
+        const bool hasMore = !reply.body()["more"].isNull() && reply.body().number("more") != 0;
+        if (hasMore && game.last_grant_paid > saved) requestGetChargeGold(game);
     });
 }
 

@@ -33,6 +33,8 @@ struct Reply {
 
     int ret;
     JsonText data;
+    /// Whether the list in `data` stops short of all there is, so that the game should ask again.
+    bool more = false;
 };
 
 inline Reply confirm(JsonText data = {}) {

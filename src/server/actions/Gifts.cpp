@@ -40,7 +40,7 @@ std::vector<Grant> withLadderRewardsLast(std::vector<Grant> grants) {
 
 /// A game that acknowledges its grants names the last one it saved; it is sent the rest, by number, until it does.
 /// It pays every grant numbered above what it saved, in whatever order they come.
-std::vector<Grant> grantsToDeliver(Call& call) {
+GrantPage grantsToDeliver(Call& call) {
     if (!call.fields.has("paid")) return takeGrants(call.sql, call.account.id);
     const std::int64_t paid = call.fields.integer("paid");
     if (paid < 0) throw Rejection(Status::BadRequest, "a negative grant number");
@@ -106,7 +106,7 @@ Reply upAchieve(Call& call) {
 
 Reply getChargeGold(Call& call) {
     grantLadderRewards(call);
-    std::vector<Grant> grants = grantsToDeliver(call);
+    auto [grants, hasMore] = grantsToDeliver(call);
     // Each grant by itself, before any is merged with another that was paid in already.
     for (const Grant& grant : grants) {
         if (grant.kind != GrantKind::Equip && !grant.isRepeated) call.account.yb += grant.yb;
@@ -121,7 +121,10 @@ Reply getChargeGold(Call& call) {
         if (call.fields.has("paid") && grant.isRepeated) record.emplace_back("again", 1);
         records.push_back(JsonText::object(record));
     }
-    return confirm(JsonText::list(records));
+    Reply reply = confirm(JsonText::list(records));
+    // Beside the list, where a game that knows nothing of it reads nothing, and takes the rest at its next visit.
+    if (hasMore) reply.more = true;
+    return reply;
 }
 
 }  // namespace tovrane::server

@@ -223,7 +223,8 @@ private:
     void defer(DeferredResponse work) {
         isWorking_ = true;
         const std::string kind = work.kind;
-        site_.workers.post(kind, [self = shared_from_this(), work = std::move(work)]() mutable {
+        const std::string owner = work.owner;
+        site_.workers.post(kind, owner, [self = shared_from_this(), work = std::move(work)]() mutable {
             HttpResponse response = self->site_.stopping ? HttpResponse{.status = Status::Unavailable} : work();
             const auto loop = self->socket_.get_executor();
             asio::post(loop, [self = std::move(self), response = std::move(response)] { self->write(response); });

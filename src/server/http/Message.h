@@ -40,9 +40,11 @@ struct HttpResponse {
 /// Work that may wait for the database, and so must not run on a thread that serves sockets. It never throws.
 struct DeferredResponse {
     std::function<HttpResponse()> work;
-    /// Work of one kind waits behind its own kind only: the kinds take turns for the threads, so that a crowd of
-    /// requests of one action keeps no player's spend waiting behind them.
+    /// Work of one kind waits behind its own kind only, and the kinds share the threads by their time, so that a crowd
+    /// of requests of one action keeps no player's spend waiting behind them.
     std::string kind = {};
+    /// Within a kind, the owners take turns, so that one client's many requests crowd out nobody's.
+    std::string owner = {};
 
     HttpResponse operator()() const { return work(); }
 };

@@ -154,8 +154,15 @@ const std::vector<std::string_view> kVersion4 = {
     "ALTER TABLE accounts ADD COLUMN answers_moved_until BIGINT NOT NULL DEFAULT 0",
 };
 
+const std::vector<std::string_view> kVersion5 = {
+    // A page of grants is the lowest numbered, or the oldest not numbered yet: either is a range of this index,
+    // however many the player has.
+    "CREATE INDEX grants_by_number ON grants (player, number, id)",
+    "DROP INDEX grants_by_player",
+};
+
 /// A released version is never edited: a change is a new entry.
-const std::vector<std::vector<std::string_view>> kVersions = {kVersion1, kVersion2, kVersion3, kVersion4};
+const std::vector<std::vector<std::string_view>> kVersions = {kVersion1, kVersion2, kVersion3, kVersion4, kVersion5};
 
 /// How long an upgrade waits for its connection. The rest of it has no limit.
 constexpr std::chrono::seconds kUpgradeConnectPatience{60};
