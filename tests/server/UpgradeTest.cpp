@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "base/Signing.h"
+#include "server/Gateway.h"
 #include "server/ServiceFixture.h"
 #include "server/store/Connection.h"
 #include "server/store/Schema.h"
@@ -109,6 +111,16 @@ TEST_P(Upgrades, AnUpgradeLongerThanARequestsDeadlineIsDoneWhileAnInstanceThatSt
     EXPECT_EQ(restarting.wait_for(kDatabasePatience), std::future_status::ready);
     busy.end();
     EXPECT_NE(restarting.get(), nullptr);
+}
+
+TEST(InMemory, ADatabaseThatLivesOnOneConnectionGetsItsSchemaThere) {
+    const ManualClock clock(1736510400);
+    Gateway gateway(":memory:", clock, {});
+    const std::string query = "act=login&u=installation-1";
+    const Answer answer = gateway.answer({.target = fmt::format("/cp.php?{}&key={}", query, getSecretKey(query))});
+    const HttpResponse response = std::get<DeferredResponse>(answer)();
+    EXPECT_EQ(response.status, Status::Ok);
+    EXPECT_TRUE(response.body.starts_with(R"({"ret":1,)")) << response.body;
 }
 
 }  // namespace

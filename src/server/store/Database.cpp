@@ -18,6 +18,8 @@ constexpr std::chrono::milliseconds kStatusPoll{10};
 
 thread_local std::optional<Deadline> scopedDeadline;
 
+constexpr std::string_view kInMemory = ":memory:";
+
 /// Whether PostgreSQL committed the transaction `id`, asked on a session of its own: the one that sent the COMMIT may
 /// be gone. Empty when that cannot be learnt in time.
 std::optional<bool> wasCommitted(const std::string& location, const std::string& id) {
@@ -42,6 +44,14 @@ std::optional<bool> wasCommitted(const std::string& location, const std::string&
 }  // namespace
 
 Database::Database(std::string location) : location_(std::move(location)) {
+    // Each connection to SQLite's ":memory:" is a database of its own, which lives as long as the connection: the
+    // schema is made on the one that the pool then keeps.
+    if (location_ == kInMemory) {
+        Transaction transaction(*this, Access::Write);
+        upgradeSchemaIn(transaction);
+        transaction.commit();
+        return;
+    }
     upgradeSchema(location_);
 }
 

@@ -289,6 +289,10 @@ std::int64_t latestSchemaVersion() {
     return std::ssize(kVersions);
 }
 
+void upgradeSchemaIn(Sql& sql) {
+    apply(sql, schemaVersionOf(sql), latestSchemaVersion());
+}
+
 std::int64_t upgradeSchema(const std::string& location, std::int64_t version) {
     version = std::min(version, latestSchemaVersion());
     const auto found = schemaVersionOf(*connectForUpgrade(location));

@@ -5,6 +5,8 @@
 
 namespace tovrane::server {
 
+class Sql;
+
 /// The newest schema version that this program knows.
 std::int64_t latestSchemaVersion();
 
@@ -17,5 +19,9 @@ std::int64_t latestSchemaVersion();
 /// and it logs each step with the time it took. Only the connecting has a limit.
 /// Throws `DatabaseError` on a database that a later version of the service has changed, and leaves it alone.
 std::int64_t upgradeSchema(const std::string& location, std::int64_t version = latestSchemaVersion());
+
+/// Creates the schema, or brings it up to the latest version, in the transaction of `sql`, under its deadline. For a
+/// database that lives on one connection only, as SQLite's in memory does.
+void upgradeSchemaIn(Sql& sql);
 
 }  // namespace tovrane::server
