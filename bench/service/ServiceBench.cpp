@@ -58,11 +58,26 @@ double rateOf(std::chrono::duration<double> time, const std::function<void()>& o
     return count / elapsed.count();
 }
 
-Measurement load(const std::string& origin, const std::string& query, int connections) {
+/// `connections` clients asking `query` over HTTP as fast as they are answered, each request for the next of `players`
+/// players (1, 2, ...), whose id stands for `{}` in the query.
+Measurement load(const std::string& origin, const std::string& query, int connections, int players = 1) {
     return [=] {
+        const TempDir folder;
+        // Each of wrk's threads takes the players in turn: one player's requests would only queue for its account.
+        std::ofstream script(folder / "players.lua");
+        script << "local targets = {\n";
+        for (int player = 1; player <= players; ++player) {
+            script << fmt::format("  {{'{}', 'session={}'}},\n", signedTarget(fmt::format(fmt::runtime(query), player)),
+                                  tokenOf(player));
+        }
+        script << "}\nlocal turn = 0\n"
+                  "request = function()\n"
+                  "  turn = turn % #targets + 1\n"
+                  "  return wrk.format('GET', targets[turn][1], {Cookie = targets[turn][2]})\n"
+                  "end\n";
+        script.close();
         ChildProcess wrk({"wrk", "-t", std::to_string(std::min(connections, 2)), "-c", std::to_string(connections),
-                          "-d", std::to_string(kLoadTime.count()), "-H", "Cookie: session=" + tokenOf(1),
-                          origin + signedTarget(query)});
+                          "-d", std::to_string(kLoadTime.count()), "-s", (folder / "players.lua").string(), origin});
         for (std::string line; !(line = wrk.readLine()).empty();) {
             require(line.find("Non-2xx") == std::string::npos && line.find("Socket errors") == std::string::npos, line);
             if (line.starts_with("Requests/sec:")) return std::stod(line.substr(line.find(':') + 1));
@@ -128,14 +143,16 @@ Measurement reads(Gateway& gateway, const std::string& action) {
     };
 }
 
-/// Charges one player, each request with an id of its own or with none, without HTTP.
-Measurement charges(Gateway& gateway, bool withIds) {
+/// Charges `players` players in turn, each request with an id of its own or with none, without HTTP.
+Measurement charges(Gateway& gateway, bool withIds, int players = 1) {
     // Ids are never used twice, also across rounds: a repeat would be answered without a charge.
-    return [&gateway, withIds, turn = 0]() mutable {
+    return [&gateway, withIds, players, turn = 0]() mutable {
         return rateOf(kReadTime, [&] {
-            const std::string query =
-                withIds ? fmt::format("act=costyb&cost=1&rid={:016x}&u=1", ++turn) : "act=costyb&cost=1&u=1";
-            const Answer answer = gateway.answer({.target = signedTarget(query), .cookies = "session=" + tokenOf(1)});
+            const int player = 1 + turn++ % players;
+            const std::string query = withIds ? fmt::format("act=costyb&cost=1&rid={:016x}&u={}", turn, player)
+                                              : fmt::format("act=costyb&cost=1&u={}", player);
+            const Answer answer =
+                gateway.answer({.target = signedTarget(query), .cookies = "session=" + tokenOf(player)});
             require(std::get<DeferredResponse>(answer)().body.starts_with(R"({"ret":1,)"), "a charge was refused");
         });
     };
@@ -226,12 +243,17 @@ bool measureAll() {
                          load(nginx.origin(), "act=syncTime", connections), 0.9);
     }
     isMet &= compare(
-        "costyb, 64 connections", load(service.origin, "act=costyb&cost=1&u=1", 64), "bare SQLite",
+        "costyb, 64 players", load(service.origin, "act=costyb&cost=1&u={}", 64, 64), "bare SQLite",
         [&] { return bareTransactions(folder / "bare.db"); }, 0.6);
 
     const SystemClock clock;
     Gateway few(small, clock, {});
-    isMet &= compare("costyb with request ids", charges(few, true), "without", charges(few, false), 0.9);
+    // Players who each send a few requests with ids in ten minutes, as games do, and one player who sends nothing
+    // else: most of whose answers move beside the row, which is what a flood costs.
+    isMet &= compare("costyb with request ids, 1,000 players", charges(few, true, 1'000), "without",
+                     charges(few, false, 1'000), 0.9);
+    isMet &=
+        compare("costyb with request ids, one player's flood", charges(few, true), "without", charges(few, false), 0.8);
     // The fastest that one player can send requests with ids, each leaving an answer that moves beside the row in
     // time, against the sweep, which pauses as long as it works and so must forget twice as fast.
     Gateway flooded(withMovedAnswers(populate(folder / "flooded.db", 1'000, kRecordBytes), 1'000'000), clock, {});
