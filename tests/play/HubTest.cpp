@@ -7,6 +7,7 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Stage.h"
 #include "platform/widgets/Button.h"
+#include "server/store/Grants.h"
 #include "support/PlayTest.h"
 
 namespace tovrane {
@@ -284,13 +285,15 @@ TEST_F(HubTest, ManyGrantsArePaidAPageAtATimeEachOnceThoughAReplyIsLostBetweenTh
     // The first page is paid and saved; the reply to the second is lost.
     network->lose("getChargeGold");
     network->release();
-    EXPECT_EQ(saved().user.gold, before + 100 * 101 / 2);
+    constexpr int kPage = server::kGrantsPerReply;
+    EXPECT_EQ(saved().user.gold, before + kPage * (kPage + 1) / 2);
 
     enterHub();
     EXPECT_EQ(saved().user.gold, before + kGrants * (kGrants + 1) / 2);
     EXPECT_EQ(account().yb, 20);
-    // The second page asked for again, the last, which says that nothing remains, and the new hub's own request.
-    EXPECT_THAT(paidMarks(), ElementsAre("0", "100", "100", "200", "251"));
+    // The second page asked for again, each after it up to the last, which says that nothing remains, and the new
+    // hub's own request.
+    EXPECT_THAT(paidMarks(), ElementsAre("0", "50", "50", "100", "150", "200", "250", "251"));
     enterHub();
     EXPECT_EQ(saved().user.gold, before + kGrants * (kGrants + 1) / 2);
     EXPECT_EQ(ybOnTheService(), 20);

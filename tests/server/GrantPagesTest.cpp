@@ -53,7 +53,9 @@ std::vector<std::int64_t> span(std::int64_t first, std::int64_t last) {
 
 TEST_P(GrantPages, AReplyListsTheLowestNumbersAndTheGamePagesThroughThemOnce) {
     Client player = newPlayer();
-    give(player, 101, 250);
+    constexpr std::int64_t kPage = kGrantsPerReply;
+    constexpr std::int64_t kGrants = 2 * kPage + kPage / 2;
+    give(player, 101, kGrants);
     constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
     struct Step {
         std::int64_t paid;
@@ -64,8 +66,12 @@ TEST_P(GrantPages, AReplyListsTheLowestNumbersAndTheGamePagesThroughThemOnce) {
     // The second page's reply is lost: the game asks again with what it saved, and is sent it again. A game that
     // claims more than it was given acknowledges only what it was, and forgets nothing it was not sent.
     const std::vector<Step> steps = {
-        {0, span(1, 100), 0, true},           {100, span(101, 200), 0, true}, {100, span(101, 200), 100, true},
-        {kLargest, span(201, 250), 0, false}, {kLargest, {}, 0, false},       {0, {}, 0, false},
+        {0, span(1, kPage), 0, true},
+        {kPage, span(kPage + 1, 2 * kPage), 0, true},
+        {kPage, span(kPage + 1, 2 * kPage), kPage, true},
+        {kLargest, span(2 * kPage + 1, kGrants), 0, false},
+        {kLargest, {}, 0, false},
+        {0, {}, 0, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.paid);
@@ -75,37 +81,40 @@ TEST_P(GrantPages, AReplyListsTheLowestNumbersAndTheGamePagesThroughThemOnce) {
         EXPECT_EQ(page.again, step.again);
         EXPECT_EQ(page.hasMore, step.hasMore);
     }
-    EXPECT_EQ(balanceOf(player), 250 * 251 / 2);
+    EXPECT_EQ(balanceOf(player), kGrants * (kGrants + 1) / 2);
     EXPECT_EQ(numberOf(fmt::format("SELECT COUNT(*) FROM grants WHERE player = {}", player.id)), 0);
     EXPECT_EQ(player.send("getChargeGold&paid=-1").status, 400);
 }
 
 TEST_P(GrantPages, AGameThatAcknowledgesNothingTakesAPageAtATime) {
     Client player = newPlayer();
-    give(player, 101, 150);
+    constexpr std::int64_t kPage = kGrantsPerReply;
+    give(player, 101, kPage + kPage / 2);
     // A page delivered before, and so not paid again.
     EXPECT_TRUE(pageOf(player.send("getChargeGold&paid=0")).hasMore);
     const Page first = pageOf(player.send("getChargeGold"));
-    EXPECT_EQ(first.yb, span(1, 100));
+    EXPECT_EQ(first.yb, span(1, kPage));
     EXPECT_TRUE(first.hasMore);
-    EXPECT_EQ(balanceOf(player), 100 * 101 / 2);
+    EXPECT_EQ(balanceOf(player), kPage * (kPage + 1) / 2);
     const Page second = pageOf(player.send("getChargeGold"));
-    EXPECT_EQ(second.yb, span(101, 150));
+    EXPECT_EQ(second.yb, span(kPage + 1, kPage + kPage / 2));
     EXPECT_FALSE(second.hasMore);
-    EXPECT_EQ(balanceOf(player), 150 * 151 / 2);
+    EXPECT_EQ(balanceOf(player), (kPage + kPage / 2) * (kPage + kPage / 2 + 1) / 2);
     EXPECT_EQ(player.send("getChargeGold").body, R"({"ret":1,"data":[]})");
 }
 
 TEST_P(GrantPages, TheLadderRewardsOfAPageBecomeOneThatGoesLast) {
     Client player = newPlayer();
-    // 99 referrals, then two ladder rewards and a referral: the page ends in the middle of the ladder rewards.
-    give(player, 100, 99);
+    // A page but one of referrals, then two ladder rewards and a referral: the page ends in the middle of the ladder
+    // rewards.
+    constexpr std::int64_t kPage = kGrantsPerReply;
+    give(player, 100, kPage - 1);
     give(player, 103, 2, 1000);
     give(player, 100, 1, 5000);
     give(player, 103, 1, 2000);
     for (const char* paid : {"&paid=0", ""}) {
         const Page first = pageOf(player.send(std::string("getChargeGold") + paid));
-        EXPECT_EQ(first.yb.size(), 100);
+        EXPECT_EQ(std::ssize(first.yb), kPage);
         EXPECT_EQ(first.yb.back(), 1000);
         EXPECT_TRUE(first.hasMore);
         if (*paid == '&') continue;
@@ -113,7 +122,7 @@ TEST_P(GrantPages, TheLadderRewardsOfAPageBecomeOneThatGoesLast) {
         EXPECT_THAT(second.yb, ElementsAre(5000, 1001 + 2000));
         EXPECT_FALSE(second.hasMore);
     }
-    EXPECT_EQ(balanceOf(player), 99 * 100 / 2 + 1000 + 5000 + 3001);
+    EXPECT_EQ(balanceOf(player), (kPage - 1) * kPage / 2 + 1000 + 5000 + 3001);
 }
 
 TEST_P(GrantPages, TwoClientsOfOnePlayerPagingAtOnceAreEachSentEveryGrantOnceBetweenThem) {

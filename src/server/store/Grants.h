@@ -12,7 +12,7 @@ enum class GrantKind : std::int64_t { Coins = 1, Referral = 100, Yb = 101, Equip
 
 /// The most grants that one reply lists, so that a player who was given very many costs no more to answer than
 /// another; the game asks again while more remain.
-constexpr std::int64_t kGrantsPerReply = 100;
+constexpr std::int64_t kGrantsPerReply = 50;
 
 struct Grant {
     GrantKind kind;
