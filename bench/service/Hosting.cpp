@@ -21,6 +21,15 @@ std::string signedTarget(const std::string& query) {
     return fmt::format("/cp.php?{}&key={}", query, getSecretKey(query));
 }
 
+int runMeasurements(const std::function<bool()>& measure) {
+    try {
+        return measure() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
 std::string tokenOf(std::int64_t player) {
     return fmt::format("token-{}", player);
 }

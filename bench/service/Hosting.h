@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <sys/types.h>
@@ -18,6 +19,9 @@ std::string tokenOf(std::int64_t player);
 /// Every player is rich, has a score and, as far as there are positions, holds the one of their own number. Each
 /// record is a snapshot of about `recordBytes`.
 std::string populate(const std::filesystem::path& file, std::int64_t players, std::size_t recordBytes);
+
+/// A benchmark's `main`: 0 when every figure meets its floor, 1 when one is missed or the measuring fails, saying why.
+int runMeasurements(const std::function<bool()>& measure);
 
 /// As many as the hard limit allows, for this process and the programs it starts.
 void allowManyConnections();

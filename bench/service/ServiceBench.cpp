@@ -277,10 +277,5 @@ bool measureAll() {
 }  // namespace tovrane::server
 
 int main() {
-    try {
-        return tovrane::server::measureAll() ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return tovrane::server::runMeasurements(tovrane::server::measureAll);
 }

@@ -121,10 +121,6 @@ bool measure(const std::string& program) {
 }  // namespace tovrane::server
 
 int main(int argc, char** argv) {
-    try {
-        return tovrane::server::measure(argc > 1 ? argv[1] : SERVER_PROGRAM) ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    const std::string program = argc > 1 ? argv[1] : SERVER_PROGRAM;
+    return tovrane::server::runMeasurements([&] { return tovrane::server::measure(program); });
 }
