@@ -15,6 +15,7 @@
 #include "base/Url.h"
 #include "base/Utf8.h"
 #include "core/Globals.h"
+#include "model/player/GameData.h"
 #include "platform/net/HttpTransport.h"
 #include "platform/scene/Scheduler.h"
 
@@ -181,6 +182,69 @@ void WebService::askTime(Effect effect) {
 void WebService::askNotice(std::function<void(const std::string& text)> show) {
     const std::string query = parameterText("notice", {{"pt", 0}, installation()});
     send("notice", {urlOf(kNoticePage, query, query)}, Overlay::None, std::move(show));
+}
+
+void WebService::spend(GameData& game, Spend spend, Effect then) {
+    std::string purpose = spend.purpose.empty() ? spend.action : std::move(spend.purpose);
+    const auto settler = settlers_.find(purpose);
+    if (settler == settlers_.end()) throw std::logic_error("nothing settles the spends of " + purpose);
+
+    Params params = withPlayer(spend.action, std::move(spend.params));
+    Json sent = Json::object();
+    for (const auto& [name, value] : params) sent[name] = value;
+    Json goods = Json::object();
+    for (const auto& [name, value] : spend.goods) goods[name] = value;
+    PendingSpend pending{.rid = sent.value("rid", ""),
+                         .action = spend.action,
+                         .first_sent = host_.clock.now(),
+                         .purpose = purpose,
+                         .params = {dumpJson(sent)},
+                         .goods = {dumpJson(goods)}};
+
+    const std::string query = parameterText(spend.action, params);
+    HttpRequest request{urlOf(kActionPage, query, query)};
+    if (spend.info) {
+        params.emplace_back("info", *spend.info);
+        request = {urlOf(kActionPage, query, parameterText(spend.action, params)), "info=" + percentEncode(*spend.info)};
+    }
+    pending.url = request.url;
+    pending.form = request.form;
+    game.pending_spends.push_back(pending);
+    game.save();
+
+    const Effect effect = [&game, settle = settler->second, pending, then = std::move(then)](const Reply& reply) {
+        const auto held = std::ranges::find(game.pending_spends, pending.rid, &PendingSpend::rid);
+        if (held == game.pending_spends.end()) return;
+        game.pending_spends.erase(held);
+        try {
+            settle(game, pending, reply);
+        } catch (const MalformedReply& fault) {
+            logging::warn("{}: settled with no change, as {}", pending.action, fault.what());
+        }
+        game.save();
+        if (then) then(reply);
+    };
+    send(spend.action, std::move(request), Overlay::Shown, decodedFor(spend.action, effect));
+}
+
+void WebService::settleWith(std::string purpose, Settler settler) {
+    settlers_.insert_or_assign(std::move(purpose), std::move(settler));
+}
+
+void WebService::resumeSpends(GameData& /*game*/) {}
+
+std::string spendValue(const StoredJson& values, std::string_view name) {
+    const std::optional<Json> json = parseJson(values.text);
+    if (!json || !json->is_object()) return {};
+    const Json& value = memberOf(*json, name);
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+double spendNumber(const StoredJson& values, std::string_view name) {
+    const std::string text = spendValue(values, name);
+    const std::optional<Json> json = parseJson(text);
+    const std::optional<double> number = json ? numberOf(*json) : std::nullopt;
+    return number.value_or(0);
 }
 
 Param WebService::deviceTime(std::string_view name) const {

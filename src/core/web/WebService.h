@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -9,10 +11,13 @@
 
 #include "core/Host.h"
 #include "core/web/Reply.h"
+#include "model/StoredJson.h"
 
 namespace tovrane {
 
+struct GameData;
 struct HttpRequest;
+struct PendingSpend;
 
 struct Param {
     Param(std::string_view key, std::string text) : name(key), value(std::move(text)) {}
@@ -30,6 +35,24 @@ using Params = std::vector<Param>;
 
 enum class Overlay { Shown, None };
 
+/// What a spend does for the player once the service has answered it: the goods, their tips, the refresh events and
+/// the save. It runs exactly once for each spend, for every answer that is a JSON object whatever its `ret`, in this
+/// run or a later one and whichever screen is open, so it touches no screen. A reply whose fields it cannot read
+/// (`MalformedReply`) settles the spend with no change.
+using Settler = std::function<void(GameData& game, const PendingSpend& spend, const Reply& reply)>;
+
+/// One spend: an action that takes premium currency, or something the player has once.
+struct Spend {
+    std::string action;
+    Params params;
+    /// The record of an upload, which travels as a form field.
+    std::optional<std::string> info;
+    /// Names the settler; the action when empty, as for every action but the three kinds of `costyb`.
+    std::string purpose;
+    /// What settling needs beyond the parameters, kept with the spend and never sent.
+    Params goods;
+};
+
 /// The one frame of every request: a sender states only its action, its parameters and the reply's effect.
 ///
 /// The effect runs for every reply that is a JSON object, whatever its `ret`, and also when the sender's screen has
@@ -45,6 +68,18 @@ public:
     /// An upload: `info` travels as a form field, signed with the rest.
     void post(std::string_view action, Params params, const std::string& info, Effect effect,
               Overlay overlay = Overlay::Shown);
+
+    /// Sends a spend under an id of its own, behind the overlay, and keeps it in the save of `game` until the service
+    /// answers; asks again under that id until then, in this run or, after `resumeSpends`, a later one. The answer goes
+    /// to the settler of the spend's purpose, then to `then`, which runs in this run only and holds a node only weakly:
+    /// the screen's redraw, or what the answer starts on it.
+    void spend(GameData& game, Spend spend, Effect then = {});
+    /// Says what settles the spends of `purpose`. Each purpose has one settler, given before any spend of it is sent
+    /// or resumed.
+    void settleWith(std::string purpose, Settler settler);
+    /// Asks again for the answers to the spends that the save of `game` still holds, as a game started anew does once
+    /// it has logged in.
+    void resumeSpends(GameData& game);
 
     /// The two requests that need no login, and show no overlay.
     void askTime(Effect effect);
@@ -62,6 +97,12 @@ private:
     void send(std::string_view action, HttpRequest request, Overlay overlay, BodyHandler handle);
 
     const Host& host_;
+    std::map<std::string, Settler, std::less<>> settlers_;
 };
+
+/// A parameter or a good of a pending spend, by name; empty when it has none.
+std::string spendValue(const StoredJson& values, std::string_view name);
+/// The same as a number; 0 when it has none or it is not one.
+double spendNumber(const StoredJson& values, std::string_view name);
 
 }  // namespace tovrane

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Clock.h"
+#include "model/player/PendingSpend.h"
 #include "model/player/PetData.h"
 #include "model/player/UserData.h"
 
@@ -31,6 +32,8 @@ struct GameData {
     UnixTime lasttime = 0;  ///< Play time is counted up to here; a scene sets it on entering.
     /// The number of the last grant from the service that this state holds; the service sends those after it.
     std::int64_t last_grant_paid = 0;
+    /// Spends sent and not yet answered, oldest first.
+    std::vector<PendingSpend> pending_spends;
 
     // Part of the save format; nothing reads them.
     double _MasterVolume = 0.05, _BGMVolume = 1, _SoundVolume = 1, seeVedioTime = 0;

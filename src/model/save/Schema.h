@@ -161,6 +161,15 @@ struct Schema<UserData> {
 };
 
 template <>
+struct Schema<PendingSpend> {
+    using Record = PendingSpend;
+    static void fields(auto&& visit) {
+        FIELD(rid), FIELD(action), FIELD(url), FIELD(form), FIELD(first_sent), FIELD(purpose), FIELD(params);
+        FIELD(goods);
+    }
+};
+
+template <>
 struct Schema<GameData> {
     using Record = GameData;
     static constexpr std::string_view kClassName = "GameData";
@@ -168,6 +177,7 @@ struct Schema<GameData> {
     static void fields(auto&& visit) {
         FIELD(user), FIELD(pets), FIELD(dict_items), FIELD(dict_enemys);
         FIELD(tutorial_ended), FIELD(listen_floor), FIELD(pasttime), FIELD(lasttime), FIELD(last_grant_paid);
+        FIELD(pending_spends);
         FIELD(_MasterVolume), FIELD(_BGMVolume), FIELD(_SoundVolume), FIELD(seeVedioTime);
     }
 };
