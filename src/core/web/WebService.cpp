@@ -205,7 +205,8 @@ void WebService::spend(GameData& game, Spend spend, Effect then) {
     HttpRequest request{urlOf(kActionPage, query, query)};
     if (spend.info) {
         params.emplace_back("info", *spend.info);
-        request = {urlOf(kActionPage, query, parameterText(spend.action, params)), "info=" + percentEncode(*spend.info)};
+        request = {urlOf(kActionPage, query, parameterText(spend.action, params)),
+                   "info=" + percentEncode(*spend.info)};
     }
     pending.url = request.url;
     pending.form = request.form;
