@@ -101,6 +101,7 @@ struct Exchange {
     std::string action;
     HttpRequest request;
     std::function<void(const std::string& body)> handle;
+    WebService::Failure failed;
     bool isRepeatable;
     /// Empty for a request that shows no overlay.
     LoadingHold overlay;
@@ -146,6 +147,7 @@ void transmit(const std::shared_ptr<Exchange>& exchange) {
             }
             // After a failure the overlay stays until its time is up, or, past that, until the last repeat has failed.
             if (exchange->isRepeatable && !mayRepeatNow(*exchange)) endRepeats(*exchange);
+            if (exchange->failed) exchange->failed(response.transportError ? 0 : response.status);
             return;
         }
 
@@ -161,9 +163,9 @@ std::string Param::wholeNumberText(double number) {
     return fmt::format("{:.0f}", number);
 }
 
-void WebService::get(std::string_view action, Params params, Effect effect, Overlay overlay) {
+void WebService::get(std::string_view action, Params params, Effect effect, Overlay overlay, Failure failed) {
     const std::string query = parameterText(action, withPlayer(action, std::move(params)));
-    send(action, {urlOf(kActionPage, query, query)}, overlay, decodedFor(action, std::move(effect)));
+    send(action, {urlOf(kActionPage, query, query)}, overlay, decodedFor(action, std::move(effect)), std::move(failed));
 }
 
 void WebService::post(std::string_view action, Params params, const std::string& info, Effect effect, Overlay overlay) {
@@ -256,7 +258,8 @@ std::string WebService::urlOf(std::string_view page, const std::string& query, c
     return fmt::format("{}{}?{}&key={}", host_.WEB_HOST, page, query, getSecretKey(signedText));
 }
 
-void WebService::send(std::string_view action, HttpRequest request, Overlay overlay, BodyHandler handle) {
+void WebService::send(std::string_view action, HttpRequest request, Overlay overlay, BodyHandler handle,
+                      Failure failed) {
     logging::info("{}", masked(request.url, host_.installationId));
 
     const bool mayRepeat = overlay == Overlay::Shown && isRepeatable(action);
@@ -264,7 +267,7 @@ void WebService::send(std::string_view action, HttpRequest request, Overlay over
     request.connectLimit = kConnectSeconds;
     const auto exchange =
         std::make_shared<Exchange>(Exchange{host_.transport, host_.clock, host_.random, std::string(action),
-                                            std::move(request), std::move(handle), mayRepeat});
+                                            std::move(request), std::move(handle), std::move(failed), mayRepeat});
     if (overlay == Overlay::Shown) {
         exchange->overlay = mUIManager->holdLoadingHUD(mayRepeat ? kRepeatSeconds + kAttemptSeconds : kOverlaySeconds);
     }

@@ -60,11 +60,14 @@ struct Spend {
 class WebService {
 public:
     using Effect = std::function<void(const Reply&)>;
+    /// Hears of a request that got no answer that it could read: the status, or 0 when none came.
+    using Failure = std::function<void(int status)>;
 
     explicit WebService(const Host& host) : host_(host) {}
 
     /// Adds `u`, the player's id, unless `params` has one.
-    void get(std::string_view action, Params params, Effect effect, Overlay overlay = Overlay::Shown);
+    void get(std::string_view action, Params params, Effect effect, Overlay overlay = Overlay::Shown,
+             Failure failed = {});
     /// An upload: `info` travels as a form field, signed with the rest.
     void post(std::string_view action, Params params, const std::string& info, Effect effect,
               Overlay overlay = Overlay::Shown);
@@ -94,7 +97,7 @@ private:
     using BodyHandler = std::function<void(const std::string& body)>;
 
     std::string urlOf(std::string_view page, const std::string& query, const std::string& signedText) const;
-    void send(std::string_view action, HttpRequest request, Overlay overlay, BodyHandler handle);
+    void send(std::string_view action, HttpRequest request, Overlay overlay, BodyHandler handle, Failure failed = {});
 
     const Host& host_;
     std::map<std::string, Settler, std::less<>> settlers_;
