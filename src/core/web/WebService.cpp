@@ -186,7 +186,7 @@ void WebService::askNotice(std::function<void(const std::string& text)> show) {
     send("notice", {urlOf(kNoticePage, query, query)}, Overlay::None, std::move(show));
 }
 
-void WebService::spend(GameData& game, Spend spend, Effect then) {
+void WebService::spend(GameData& game, Spend spend, Shown then) {
     std::string purpose = spend.purpose.empty() ? spend.action : std::move(spend.purpose);
     const auto settler = settlers_.find(purpose);
     if (settler == settlers_.end()) throw std::logic_error("nothing settles the spends of " + purpose);
@@ -219,13 +219,14 @@ void WebService::spend(GameData& game, Spend spend, Effect then) {
         const auto held = std::ranges::find(game.pending_spends, pending.rid, &PendingSpend::rid);
         if (held == game.pending_spends.end()) return;
         game.pending_spends.erase(held);
+        std::any settled;
         try {
-            settle(game, pending, reply);
+            settled = settle(game, pending, reply);
         } catch (const MalformedReply& fault) {
             logging::warn("{}: settled with no change, as {}", pending.action, fault.what());
         }
         game.save();
-        if (then) then(reply);
+        if (then) then(reply, settled);
     };
     send(spend.action, std::move(request), Overlay::Shown, decodedFor(spend.action, effect));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <map>
 #include <optional>
@@ -38,8 +39,9 @@ enum class Overlay { Shown, None };
 /// What a spend does for the player once the service has answered it: the goods, their tips, the refresh events and
 /// the save. It runs exactly once for each spend, for every answer that is a JSON object whatever its `ret`, in this
 /// run or a later one and whichever screen is open, so it touches no screen. A reply whose fields it cannot read
-/// (`MalformedReply`) settles the spend with no change.
-using Settler = std::function<void(GameData& game, const PendingSpend& spend, const Reply& reply)>;
+/// (`MalformedReply`) settles the spend with no change. It returns what the asking screen may show of it, such as the
+/// items won, or nothing.
+using Settler = std::function<std::any(GameData& game, const PendingSpend& spend, const Reply& reply)>;
 
 /// One spend: an action that takes premium currency, or something the player has once.
 struct Spend {
@@ -60,6 +62,8 @@ struct Spend {
 class WebService {
 public:
     using Effect = std::function<void(const Reply&)>;
+    /// What a screen does with a spend's answer once it is settled: `settled` is what its settler returned.
+    using Shown = std::function<void(const Reply& reply, const std::any& settled)>;
     /// Hears of a request that got no answer that it could read: the status, or 0 when none came.
     using Failure = std::function<void(int status)>;
 
@@ -76,7 +80,7 @@ public:
     /// answers; asks again under that id until then, in this run or, after `resumeSpends`, a later one. The answer goes
     /// to the settler of the spend's purpose, then to `then`, which runs in this run only and holds a node only weakly:
     /// the screen's redraw, or what the answer starts on it.
-    void spend(GameData& game, Spend spend, Effect then = {});
+    void spend(GameData& game, Spend spend, Shown then = {});
     /// Says what settles the spends of `purpose`. Each purpose has one settler, given before any spend of it is sent
     /// or resumed.
     void settleWith(std::string purpose, Settler settler);
