@@ -32,8 +32,10 @@ HttpResponse jsonResponse(const JsonText& json) {
 }
 
 HttpResponse responseTo(const Reply& reply) {
-    if (reply.more) return jsonResponse({{"ret", reply.ret}, {"data", reply.data}, {"more", 1}});
-    return jsonResponse({{"ret", reply.ret}, {"data", reply.data}});
+    std::vector<JsonText::Member> members{{"ret", reply.ret}, {"data", reply.data}};
+    if (reply.more) members.emplace_back("more", 1);
+    if (reply.at) members.emplace_back("at", *reply.at);
+    return jsonResponse(JsonText::object(members));
 }
 
 /// Whatever goes wrong in `work` becomes a line in the log and an error status.
@@ -119,8 +121,10 @@ template <class Act>
 auto answeredOnce(std::optional<NamedRequest> request, Act act) {
     return [request = std::move(request), act](Call& call) {
         Reply reply = act(call);
-        if (request && reply.ret == Reply::kConfirmed)
+        if (request && reply.ret == Reply::kConfirmed) {
+            reply.at = call.now;
             keepAnswer(call.sql, call.account, *request, call.now, responseTo(reply).body);
+        }
         return reply;
     };
 }

@@ -1,3 +1,4 @@
+#include <any>
 #include <map>
 #include <set>
 
@@ -28,7 +29,24 @@ std::string requestIdOf(const HttpRequest& request) {
 
 class WebServiceTest : public PlayTest {
 protected:
-    WebServiceTest() { enterHub(); }
+    WebServiceTest() {
+        settleCharges();
+        enterHub();
+    }
+
+    /// What a spend of the tests' own hands out: a note of the amount taken.
+    void settleCharges() {
+        web().settleWith("testCharge", [this](GameData&, const PendingSpend&, const Reply& reply) -> std::any {
+            charged += bookYbTaken(reply);
+            return {};
+        });
+    }
+
+    /// Closes the game and starts it again on the same save, which knows how to settle the tests' spends.
+    void closeAndStartAgain() {
+        restart();
+        settleCharges();
+    }
 
     void askForTheBank() {
         web().get("getBankInfo", {web().deviceTime()}, [this](const Reply& reply) { successes += reply.ok(); });
@@ -36,8 +54,10 @@ protected:
     }
 
     /// A spend of 100 of 1,000 premium currency; `charged` counts the confirmations.
-    void spend() {
-        requestCostYb(100, [this](double taken) { charged += taken; });
+    void spend() { web().spend(game(), ybCharge("testCharge", 100)); }
+
+    void untilCharged(double amount) {
+        play->until([&] { return charged >= amount; }, "the charge to be settled");
     }
 
     /// Runs frames until the overlay has gone, and says when that was.
@@ -115,48 +135,47 @@ TEST_F(WebServiceTest, TheOverlayTakesTouchesForTenSecondsAndALateReplyStillCoun
     EXPECT_EQ(successes, 1);
 }
 
-TEST_F(WebServiceTest, AStalledSpendIsAbandonedAtItsLimitAndRepeatedUnderItsIdWhileTheOverlayStays) {
+TEST_F(WebServiceTest, AStalledSpendIsAskedAgainUnderItsIdWithALongerLimitAndDeliveredOnce) {
     enterHubWithYb(1000);
     network->hold("costyb");
     spend();
     play->frame();
     const double start = network->sentAt("costyb").at(0);
-    play->wait(5.9);
-    EXPECT_THAT(network->sent("costyb"), testing::SizeIs(1));
-    EXPECT_TRUE(play->visible("LoadingHUD"));
+    EXPECT_THAT(saved().pending_spends, testing::SizeIs(1)) << "kept before any answer";
 
-    const double gone = whenTheOverlayGoes();
+    EXPECT_LE(whenTheOverlayGoes() - start, 10.1) << "the overlay keeps its own time";
+    EXPECT_THAT(play->tips(), testing::Contains("网络较慢，服务器确认后将自动完成"));
+    play->wait(9.5);
+    EXPECT_THAT(network->sent("costyb"), testing::SizeIs(1)) << "the first copy has 20 s";
+
+    untilCharged(100);
     const std::vector<HttpRequest> copies = network->sent("costyb");
     ASSERT_THAT(copies, testing::SizeIs(2));
     EXPECT_EQ(requestIdOf(copies[1]), requestIdOf(copies[0]));
-    EXPECT_GE(network->sentAt("costyb")[1] - start, 6.2);
-    EXPECT_LE(gone - start, 6.8) << "the repeat's answer lifts the overlay";
-    EXPECT_EQ(charged, 100);
+    EXPECT_GE(network->sentAt("costyb")[1] - start, 20.5);
 
     network->release();
-    play->wait(20);
+    play->wait(60);
     EXPECT_EQ(charged, 100) << "the abandoned copy's answer is never handled";
+    EXPECT_THAT(saved().pending_spends, testing::IsEmpty());
     EXPECT_EQ(ybOnTheService(), 900);
 }
 
-TEST_F(WebServiceTest, NoCopyOfASpendIsSentAfterItsWindowAndTheOverlayStaysUntilTheLastEnds) {
-    enterHubWithYb(1000);
-    network->hold("costyb", 10);
-    spend();
-    const double gone = whenTheOverlayGoes();
-    const std::vector<double> sentAt = network->sentAt("costyb");
-    const double start = sentAt.at(0);
-    EXPECT_GT(gone - start, 10) << "the last copy was still under way when the overlay's own time was up";
-    EXPECT_NEAR(gone, sentAt.back() + 6, 0.1) << "the overlay goes when the last copy is abandoned";
-    play->wait(30);
-
-    ASSERT_THAT(sentAt, testing::SizeIs(2));
-    EXPECT_THAT(network->sentAt("costyb"), testing::SizeIs(2));
-    EXPECT_LT(sentAt.back() - start, 10);
-    const std::vector<HttpRequest> copies = network->sent("costyb");
-    EXPECT_EQ(requestIdOf(copies[1]), requestIdOf(copies[0]));
-    EXPECT_EQ(charged, 0);
-    EXPECT_EQ(ybOnTheService(), 900) << "the service took it once";
+TEST_F(WebServiceTest, ASpendIsDeliveredOnceOverALinkThatHoldsEveryReplyBackLongerThanAnyOldLimit) {
+    for (const double seconds : {7.0, 20.0, 25.0, 40.0}) {
+        SCOPED_TRACE(seconds);
+        charged = 0;
+        enterHubWithYb(1000);
+        const double yb = account().yb;
+        network->delay("costyb", seconds, 100);
+        spend();
+        untilCharged(100);
+        play->wait(200);
+        EXPECT_EQ(charged, 100);
+        EXPECT_EQ(account().yb, yb - 100);
+        EXPECT_EQ(ybOnTheService(), yb - 100) << "taken once";
+        settleCharges();
+    }
 }
 
 TEST_F(WebServiceTest, ASpendIsNotRepeatedOnceTheDeviceClockHasLeftItsWindowThoughNoFramesRan) {
@@ -191,12 +210,13 @@ TEST_F(WebServiceTest, TheOverlayStaysUntilTheLastExchangeThatShowedItIsAnswered
     EXPECT_TRUE(play->visible("sp_music"));
 }
 
-TEST_F(WebServiceTest, TheRepeatsOfSpendsThatFailedTogetherAreSpreadWithinTheirWindow) {
+TEST_F(WebServiceTest, TheRepeatsOfSpendsThatFailedTogetherAreSpreadAndEachIsDeliveredOnce) {
     constexpr int kSpends = 20;
+    constexpr int kLostEach = 5;
     enterHubWithYb(100 * kSpends);
-    network->lose("costyb", 1000);
+    network->lose("costyb", kSpends * kLostEach);
     for (int i = 0; i < kSpends; ++i) spend();
-    play->wait(20);
+    untilCharged(100 * kSpends);
 
     std::map<std::string, std::vector<double>> copies;
     const std::vector<HttpRequest> sent = network->sent("costyb");
@@ -208,8 +228,57 @@ TEST_F(WebServiceTest, TheRepeatsOfSpendsThatFailedTogetherAreSpreadWithinTheirW
         for (const auto& [id, times] : copies) instants.insert(times.at(repeat));
         EXPECT_GE(instants.size(), kSpends / 2) << "repeat " << repeat << " came back together";
     }
-    for (const auto& [id, times] : copies) EXPECT_THAT(times, Each(Le(start + 10))) << id;
+    for (const auto& [id, times] : copies) EXPECT_THAT(times, Each(Le(start + 540))) << id;
+    EXPECT_EQ(charged, 100 * kSpends);
     EXPECT_EQ(ybOnTheService(), 0) << "each was taken once";
+}
+
+TEST_F(WebServiceTest, ASpendLeftUnansweredByAClosedGameIsAskedAgainAfterTheNextLoginAndDeliveredOnce) {
+    // The copy under way when the game closed was acted on, or never reached the service.
+    for (const bool wasActedOn : {true, false}) {
+        SCOPED_TRACE(wasActedOn);
+        charged = 0;
+        enterHubWithYb(1000);
+        const double yb = account().yb;
+        wasActedOn ? network->hold("costyb") : network->drop("costyb");
+        spend();
+        play->frame();
+        const std::string url = network->sent("costyb").at(0).url;
+
+        clock.advance(60);
+        closeAndStartAgain();
+        EXPECT_EQ(charged, 0);
+        play->hub();
+        untilCharged(100);
+        EXPECT_EQ(network->sent("costyb").at(0).url, url) << "the same request, under the same id";
+        EXPECT_EQ(account().yb, yb - 100);
+        EXPECT_THAT(game().pending_spends, testing::IsEmpty());
+
+        closeAndStartAgain();
+        play->hub();
+        play->wait(30);
+        EXPECT_EQ(charged, 100) << "settled once";
+        EXPECT_THAT(network->sent("costyb"), testing::IsEmpty());
+        EXPECT_EQ(account().yb, yb - 100);
+        settleCharges();
+    }
+}
+
+TEST_F(WebServiceTest, TheGameSaysWhatBecameOfASpendThatWasRefusedOrCouldNotBeConfirmed) {
+    enterHubWithYb(1000);
+    network->rewriteResponse("costyb", [](HttpResponse& response) { response = {.status = 403}; });
+    spend();
+    play->wait(2);
+    EXPECT_THAT(play->tips(), testing::Contains("操作未成功，没有扣除任何费用"));
+    EXPECT_THAT(network->sent("costyb"), testing::SizeIs(1)) << "a refusal stays one";
+
+    network->lose("costyb", 1000);
+    spend();
+    play->wait(600);
+    EXPECT_THAT(play->tips(), testing::Contains("未能确认本次操作，请稍后查看"));
+    EXPECT_THAT(network->sentAt("costyb"), Each(Le(network->sentAt("costyb").at(1) + 540)));
+    EXPECT_THAT(game().pending_spends, testing::IsEmpty());
+    EXPECT_EQ(charged, 0);
 }
 
 TEST_F(WebServiceTest, EachRequestWhoseReplyNeverComesKeepsTheOverlayForItsOwnTenSeconds) {

@@ -60,8 +60,8 @@ TEST_F(AcupointTest, ARefreshAfterMidnightIsBookedAsTheServiceCharged) {
 }
 
 TEST_F(AcupointTest, AFailedPurchaseLeavesItsFightForTheNextPurchaseOfEitherButton) {
-    // A purchase that fails is repeated while its overlay lasts, so every repeat must fail too; the overlay stays
-    // until the last copy has ended, 6 seconds after it was sent at the latest.
+    // A purchase whose answer is lost is asked for again until its window closes, 9 minutes after it was sent, and one
+    // that the service fails is given up after 8 faults; only then has it failed.
     bool isFailing = false;
     std::function<void(HttpResponse&)> failEveryTime = [&](HttpResponse& response) {
         if (!isFailing) return;
@@ -69,8 +69,8 @@ TEST_F(AcupointTest, AFailedPurchaseLeavesItsFightForTheNextPurchaseOfEitherButt
         network->rewriteResponse("buyXueWei", failEveryTime);
     };
     const std::function<void()> failures[] = {
-        // Both copies that fit in the window: the first is abandoned at 6 seconds, its repeat after 12.
-        [this] { network->drop("buyXueWei", 2); },
+        // Every copy that fits in the window.
+        [this] { network->drop("buyXueWei", 100); },
         [&] {
             isFailing = true;
             network->rewriteResponse("buyXueWei", failEveryTime);
@@ -87,8 +87,9 @@ TEST_F(AcupointTest, AFailedPurchaseLeavesItsFightForTheNextPurchaseOfEitherButt
         open(90);
         fail();
         confirm("item2/btn_battle", "今日挑战次数已用完,是否\n花费30元宝继续挑战？");
-        play->wait(16);
+        play->wait(600);
         isFailing = false;
+        network->heal("buyXueWei");
         EXPECT_EQ(network->sent("fightXueWei").size(), fights);
 
         // Refused, so that no battle opens over the screen.

@@ -403,10 +403,10 @@ TEST_F(BattleTest, SweepsArePaidForSavedAtOnceAndLimited) {
     EXPECT_EQ(play->text("lbl_cnt"), "1/2");
 
     const double gold = user().gold;
-    // A reply later than 6 seconds is abandoned, and the sweep asked for again under its id.
+    // A reply later than the first copy's 20 seconds is abandoned, and the sweep asked for again under its id.
     network->hold("sweep");
     play->tap("btn_sweep");
-    play->wait(7);
+    play->wait(23);
     play->tap("btn_back");
     network->release();
     play->frame();

@@ -117,7 +117,7 @@ TEST_F(ShopTest, APurchaseWhoseReplyIsLostIsAskedAgainAndGrantedOnce) {
     network->lose("buyItem");
     play->tap(row(1, "btn_buy"));
     EXPECT_EQ(saved().user.shopItemCount(kRevivePill), 0);
-    play->wait(1);
+    play->wait(2);
 
     EXPECT_THAT(play->tips(), ElementsAre("消耗元宝 -90", "获得 复活丹"));
     EXPECT_EQ(saved().user.shopItemCount(kRevivePill), 1);

@@ -33,7 +33,7 @@ TEST_P(Repeats, OnlyTheFirstOfRacingRepeatsCharges) {
     Client player = newPlayer(1000);
     std::vector<std::string> bodies(6);
     inParallel(6, [&](int index) { bodies[index] = player.twin(service->url()).send("costyb&cost=40&rid=race").body; });
-    EXPECT_THAT(bodies, testing::Each(R"({"ret":1,"data":{"cost":40}})"));
+    EXPECT_THAT(bodies, testing::Each(fmt::format(R"({{"ret":1,"data":{{"cost":40}},"at":{}}})", clock.now())));
     EXPECT_EQ(balanceOf(player), 960);
 }
 
@@ -73,7 +73,7 @@ TEST_P(Repeats, AnIdNamesOneRequestOfOnePlayerForTenMinutes) {
 TEST_P(Repeats, AnIdThatNamedAnotherRequestIsRefusedWithAConflict) {
     Client player = newPlayer(1000);
     const Response first = player.send("costyb&cost=10&rid=X&t=1000");
-    ASSERT_EQ(first.body, R"({"ret":1,"data":{"cost":10}})");
+    ASSERT_EQ(first.body, fmt::format(R"({{"ret":1,"data":{{"cost":10}},"at":{}}})", clock.now()));
     for (const char* other :
          {"buyItem&pid=6&rid=X", "costyb&cost=20&rid=X", "costyb&cell=2&cost=10&rid=X", "buyHeadFrame&pid=9&rid=X"}) {
         EXPECT_EQ(player.send(other).status, 409) << other;
@@ -182,7 +182,7 @@ TEST_P(Repeats, FourClientsOfOnePlayerRepeatingOneAnothersRequestsAreChargedOnce
         return fmt::format("costyb&cost={}&rid=c{}r{}", costOf(client, request), client, request);
     };
     const auto answerOf = [&](int client, int request) {
-        return fmt::format(R"({{"ret":1,"data":{{"cost":{}}}}})", costOf(client, request));
+        return fmt::format(R"({{"ret":1,"data":{{"cost":{}}},"at":{}}})", costOf(client, request), clock.now());
     };
     std::vector<std::vector<std::string>> faults(kClients);
     inParallel(kClients, [&](int client) {
@@ -353,7 +353,8 @@ TEST_P(Repeats, AnUpgradeKeepsTheAnswersInFlightAndForgetsTheNumbersThatAGameMad
     player.url = service->url();
 
     EXPECT_EQ(player.send("buyItem&pid=6&rid=inflight").body, R"({"ret":1,"data":{"cost":7}})");
-    EXPECT_EQ(player.send("costyb&cost=10&rid=old").body, R"({"ret":1,"data":{"cost":10}})");
+    EXPECT_EQ(player.send("costyb&cost=10&rid=old").body,
+              fmt::format(R"({{"ret":1,"data":{{"cost":10}},"at":{}}})", clock.now()));
     EXPECT_EQ(balanceOf(player), 990);
     // The answer just kept pushed most of them out of the row, and each is still found.
     for (int answer = 0; answer < kInFlight; ++answer) {

@@ -29,8 +29,10 @@ void FaultyNetwork::send(HttpRequest request, Completion done) {
     sent_.push_back({request, clock_.seconds()});
     const std::string action = actionOf(request);
     const Fate fate = nextFate(action);
-    if (fate == Fate::Dropped || fate == Fate::Held) {
-        waiting_.push_back({clock_.seconds() + request.timeLimit, std::move(done)});
+    if (fate == Fate::Dropped || fate == Fate::Held || fate == Fate::Delayed) {
+        std::optional<double> arrival;
+        if (fate == Fate::Delayed) arrival = clock_.seconds() + delays_[action];
+        waiting_.push_back({clock_.seconds() + request.timeLimit, arrival, std::move(done)});
         if (fate == Fate::Dropped) return;
         done = [reply = waiting_.back().reply](const HttpResponse& response) { *reply = response; };
     }
@@ -45,19 +47,26 @@ void FaultyNetwork::send(HttpRequest request, Completion done) {
 
 void FaultyNetwork::poll() {
     real_.poll();
-    std::vector<Completion> timedOut;
+    std::vector<std::pair<Completion, HttpResponse>> ended;
     std::erase_if(waiting_, [&](Waiting& waiting) {
-        if (waiting.deadline > clock_.seconds()) return false;
-        timedOut.push_back(std::move(waiting.done));
+        const double now = clock_.seconds();
+        const bool hasArrived = waiting.arrival && *waiting.arrival <= now && *waiting.reply;
+        if (hasArrived && *waiting.arrival <= waiting.deadline) {
+            ended.emplace_back(std::move(waiting.done), std::move(**waiting.reply));
+        } else if (waiting.deadline <= now) {
+            ended.emplace_back(std::move(waiting.done), HttpResponse{.transportError = "the time limit passed"});
+        } else {
+            return false;
+        }
         return true;
     });
-    for (const Completion& done : timedOut) guarded([&] { done({.transportError = "the time limit passed"}); });
+    for (const auto& [done, reply] : ended) guarded([&] { done(reply); });
 }
 
 void FaultyNetwork::release() {
     std::vector<std::pair<Completion, HttpResponse>> answered;
     std::erase_if(waiting_, [&](Waiting& waiting) {
-        if (!*waiting.reply) return false;
+        if (!*waiting.reply || waiting.arrival) return false;
         answered.emplace_back(std::move(waiting.done), std::move(**waiting.reply));
         return true;
     });

@@ -27,10 +27,18 @@ public:
 
     /// The service acts on the next `count` such requests, but their replies wait for `release`.
     void hold(const std::string& action, int count = 1) { fates_[action] = {Fate::Held, count}; }
+    /// The service acts on the next `count` such requests at once, but each reply takes `seconds` to come back: one
+    /// whose time limit is shorter fails then.
+    void delay(const std::string& action, double seconds, int count = 1) {
+        fates_[action] = {Fate::Delayed, count};
+        delays_[action] = seconds;
+    }
     /// Delivers the held replies whose time has not run out, oldest first.
     void release();
     /// The next `count` such requests never reach the service.
     void drop(const std::string& action, int count = 1) { fates_[action] = {Fate::Dropped, count}; }
+    /// The next such requests go as usual, whatever fate was set for them.
+    void heal(const std::string& action) { fates_.erase(action); }
     /// The service acts on the next `count` such requests, but their replies are lost on the way back.
     void lose(const std::string& action, int count = 1) { fates_[action] = {Fate::Lost, count}; }
     /// Edits the next such reply.
@@ -45,9 +53,11 @@ public:
     std::vector<double> sentAt(const std::string& action) const;
 
 private:
-    enum class Fate { Delivered, Held, Dropped, Lost };
+    enum class Fate { Delivered, Held, Dropped, Lost, Delayed };
     struct Waiting {
         double deadline;
+        /// When a delayed reply comes back; none for one held until `release`.
+        std::optional<double> arrival;
         Completion done;
         /// None until the service has answered.
         std::shared_ptr<std::optional<HttpResponse>> reply = std::make_shared<std::optional<HttpResponse>>();
@@ -63,6 +73,7 @@ private:
     InstantTransport real_;
     std::map<std::string, std::pair<Fate, int>> fates_;
     std::map<std::string, std::function<void(HttpResponse&)>> edits_;
+    std::map<std::string, double> delays_;
     std::list<Waiting> waiting_;
     std::vector<Sent> sent_;
 };

@@ -1,7 +1,10 @@
 #include "core/web/WebService.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
+#include <stdexcept>
 #include <utility>
 
 #include <fmt/core.h>
@@ -15,34 +18,30 @@
 #include "base/Url.h"
 #include "base/Utf8.h"
 #include "core/Globals.h"
+#include "core/web/Copies.h"
 #include "model/player/GameData.h"
 #include "platform/net/HttpTransport.h"
 #include "platform/scene/Scheduler.h"
 
 namespace tovrane {
 
+/// What the spends of this run share with their callbacks, which may outlive the frame.
+struct SpendBook {
+    std::map<std::string, Settler, std::less<>> settlers;
+    /// The ids of the spends whose copies are under way, so that none is resumed twice.
+    std::set<std::string, std::less<>> underWay;
+    std::shared_ptr<RandomSource> jitter;
+};
+
 namespace {
 
 constexpr std::string_view kActionPage = "cp.php";
 constexpr std::string_view kNoticePage = "notice.php";
 constexpr double kOverlaySeconds = 10;
-constexpr int kLoggedCharacters = 300;
 
-/// A request that may be repeated is repeated only within this time from its first copy.
-constexpr double kRepeatSeconds = kOverlaySeconds;
-/// The time of one copy of such a request. The service gives up on a request after 5 seconds, so one still
-/// unanswered after this is lost, and asking again is the only mending.
-constexpr double kAttemptSeconds = 6;
-/// A request that is never repeated may still be answered after its overlay has gone.
-constexpr double kLoneAttemptSeconds = 30;
-constexpr double kConnectSeconds = 3;
-/// The pauses before the repeats double from this, each spread by up to this fraction either way.
-constexpr double kFirstRepeatSeconds = 0.5;
-constexpr double kRepeatJitter = 0.5;
-
-/// The actions that spend premium currency or something the player has once. Each request names itself with an id
-/// of its own, and is repeated under that id while its overlay lasts: the service answers a repeat with the first
-/// answer and charges nothing.
+/// The actions that spend premium currency or something the player has once, which go as spends, and the grants'
+/// pages. Each request names itself with an id of its own, and is repeated under that id until it is answered: the
+/// service answers a repeat with the first answer and charges nothing.
 constexpr std::string_view kRepeatable[] = {
     "costyb",        "buyItem",        "buyHeadFrame",  "sweep",           "grap",        "getBankAward",
     "refreshXueWei", "buyXueWei",      "fightXueWei",   "startXiulian",    "upXiulian",   "buyMyLadderInfo",
@@ -57,10 +56,12 @@ bool isRepeatable(std::string_view action) {
 /// 16 hexadecimal characters: no two requests of a player share them.
 constexpr std::size_t kRequestIdBytes = 8;
 
+enum class RequestId { Named, ByAction };
+
 /// Adds the player's id, and the request's own where a repeat must be told apart.
-Params withPlayer(std::string_view action, Params params) {
+Params withPlayer(std::string_view action, Params params, RequestId id = RequestId::ByAction) {
     if (std::ranges::count(params, "u", &Param::name) == 0) params.emplace_back("u", mSerData->data.id);
-    if (isRepeatable(action)) params.emplace_back("rid", randomToken(kRequestIdBytes));
+    if (id == RequestId::Named || isRepeatable(action)) params.emplace_back("rid", randomToken(kRequestIdBytes));
     return params;
 }
 
@@ -93,68 +94,69 @@ auto decodedFor(std::string_view action, WebService::Effect effect) {
     };
 }
 
-/// One request until it is answered, or until it may no longer be repeated.
-struct Exchange {
-    HttpTransport& transport;
-    const Clock& clock;
-    RandomSource& random;
-    std::string action;
-    HttpRequest request;
-    std::function<void(const std::string& body)> handle;
-    WebService::Failure failed;
-    bool isRepeatable;
-    /// Empty for a request that shows no overlay.
-    LoadingHold overlay;
-    UnixTime firstSent = clock.now();
-    bool mayRepeat = isRepeatable;
-    bool isAttemptOpen = false;
-    double nextPause = kFirstRepeatSeconds;
-};
+constexpr std::string_view kSlowTip = "网络较慢，服务器确认后将自动完成";
+constexpr std::string_view kUnconfirmedTip = "未能确认本次操作，请稍后查看";
+constexpr std::string_view kRefusedTip = "操作未成功，没有扣除任何费用";
 
-/// The frames measure the window, and so does the device's clock: no frames run while the game is in the background,
-/// though the transport's replies still come and its time limits still pass. The clock counts whole seconds, so it
-/// may allow one more; the frames cut the window first.
-bool mayRepeatNow(const Exchange& exchange) {
-    return exchange.mayRepeat && exchange.clock.now() - exchange.firstSent <= kRepeatSeconds;
+/// Takes the spend out of the save once, and says whether it was still there.
+bool takeOut(GameData& game, std::string_view rid) {
+    const auto held = std::ranges::find(game.pending_spends, rid, &PendingSpend::rid);
+    if (held == game.pending_spends.end()) return false;
+    game.pending_spends.erase(held);
+    return true;
 }
 
-void endRepeats(Exchange& exchange) {
-    exchange.mayRepeat = false;
-    exchange.overlay.release();
-}
+/// The copies of a spend until the service answers, and then its settling, exactly once.
+void settleWhenAnswered(const std::weak_ptr<SpendBook>& weakBook, const Host& host, GameData& game, PendingSpend spend,
+                        LoadingHold overlay, WebService::Shown then) {
+    const auto shared = weakBook.lock();
+    if (!shared || !shared->underWay.insert(spend.rid).second) return;
 
-/// Spreads the repeats of players who lost the service at the same moment.
-double jittered(double pause, RandomSource& random) {
-    return pause * (1 - kRepeatJitter + 2 * kRepeatJitter * random.real());
-}
-
-void transmit(const std::shared_ptr<Exchange>& exchange) {
-    exchange->isAttemptOpen = true;
-    exchange->transport.send(exchange->request, [exchange](const HttpResponse& response) {
-        exchange->isAttemptOpen = false;
-        if (response.transportError || response.status != 200) {
-            if (response.transportError)
-                logging::warn("{}: {}", exchange->action, *response.transportError);
-            else
-                logging::warn("{}: status {}", exchange->action, response.status);
-            // Only a lost answer or a fault of the service's may be mended by asking again; a refusal stays one.
-            const bool mayMend = response.transportError || response.status >= 500;
-            if (mayMend && mayRepeatNow(*exchange)) {
-                const double pause = std::exchange(exchange->nextPause, exchange->nextPause * 2);
-                return mSchedule->afterDetached(jittered(pause, exchange->random), [exchange] {
-                    mayRepeatNow(*exchange) ? transmit(exchange) : endRepeats(*exchange);
-                });
-            }
-            // After a failure the overlay stays until its time is up, or, past that, until the last repeat has failed.
-            if (exchange->isRepeatable && !mayRepeatNow(*exchange)) endRepeats(*exchange);
-            if (exchange->failed) exchange->failed(response.transportError ? 0 : response.status);
-            return;
+    HttpRequest request{spend.url, spend.form};
+    Copies copies{host.transport, host.clock, shared->jitter, spend.action, std::move(request), true, spend.first_sent};
+    copies.answered = [weakBook, &game, spend, overlay, then = std::move(then)](const std::string& body) mutable {
+        const std::optional<Json> json = parseJson(body);
+        if (!json || !json->is_object()) return false;
+        overlay.release();
+        const auto book = weakBook.lock();
+        if (!book) return true;
+        book->underWay.erase(spend.rid);
+        // The state that sent it may have been replaced since, by a new game: then there is nothing to settle.
+        if (!takeOut(game, spend.rid)) return true;
+        std::any settled;
+        // The goods are the game's to give; what the answer did to the service's record, the record that the latest
+        // login brought holds already if the service acted before it.
+        const ServerRecord record = mSerData->data;
+        try {
+            settled = book->settlers.at(spend.purpose)(game, spend, Reply(*json));
+        } catch (const MalformedReply& fault) {
+            logging::warn("{}: settled with no change, as {}", spend.action, fault.what());
         }
+        if (const std::optional<double> at = numberOf(memberOf(*json, "at")); at && *at < record.loginTime) {
+            mSerData->data = record;
+            fire(GameEvent::EVENT_REFRESH_GOLD);
+        }
+        game.save();
+        if (then) then(Reply(*json), settled);
+        return true;
+    };
+    copies.gaveUp = [weakBook, &game, rid = spend.rid, overlay](GiveUp why, int /*status*/) mutable {
+        overlay.release();
+        const auto book = weakBook.lock();
+        if (!book) return;
+        book->underWay.erase(rid);
+        if (!takeOut(game, rid)) return;
+        game.save();
+        showTip(std::string(why == GiveUp::Refused ? kRefusedTip : kUnconfirmedTip));
+    };
+    sendCopies(std::move(copies));
+}
 
-        endRepeats(*exchange);
-        logging::info("{}: {}", exchange->action, SubStringUTF8(response.body, 1, kLoggedCharacters));
-        exchange->handle(response.body);
-    });
+/// A source of its own for the pauses between copies, so that a bad link shifts none of the rules' draws.
+std::shared_ptr<RandomSource> jitterFor(const Host& host) {
+    const std::uint64_t seed =
+        std::hash<std::string>{}(host.installationId) ^ static_cast<std::uint64_t>(host.clock.now());
+    return std::make_shared<SeededRandom>(seed);
 }
 
 }  // namespace
@@ -186,12 +188,17 @@ void WebService::askNotice(std::function<void(const std::string& text)> show) {
     send("notice", {urlOf(kNoticePage, query, query)}, Overlay::None, std::move(show));
 }
 
+WebService::WebService(const Host& host) : host_(host), book_(std::make_shared<SpendBook>()) {
+    book_->jitter = jitterFor(host);
+}
+
+WebService::~WebService() = default;
+
 void WebService::spend(GameData& game, Spend spend, Shown then) {
     std::string purpose = spend.purpose.empty() ? spend.action : std::move(spend.purpose);
-    const auto settler = settlers_.find(purpose);
-    if (settler == settlers_.end()) throw std::logic_error("nothing settles the spends of " + purpose);
+    if (!book_->settlers.contains(purpose)) throw std::logic_error("nothing settles the spends of " + purpose);
 
-    Params params = withPlayer(spend.action, std::move(spend.params));
+    Params params = withPlayer(spend.action, std::move(spend.params), RequestId::Named);
     Json sent = Json::object();
     for (const auto& [name, value] : params) sent[name] = value;
     Json goods = Json::object();
@@ -199,43 +206,45 @@ void WebService::spend(GameData& game, Spend spend, Shown then) {
     PendingSpend pending{.rid = sent.value("rid", ""),
                          .action = spend.action,
                          .first_sent = host_.clock.now(),
-                         .purpose = purpose,
+                         .purpose = std::move(purpose),
                          .params = {dumpJson(sent)},
                          .goods = {dumpJson(goods)}};
 
     const std::string query = parameterText(spend.action, params);
-    HttpRequest request{urlOf(kActionPage, query, query)};
+    pending.url = urlOf(kActionPage, query, query);
     if (spend.info) {
         params.emplace_back("info", *spend.info);
-        request = {urlOf(kActionPage, query, parameterText(spend.action, params)),
-                   "info=" + percentEncode(*spend.info)};
+        pending.url = urlOf(kActionPage, query, parameterText(spend.action, params));
+        pending.form = "info=" + percentEncode(*spend.info);
     }
-    pending.url = request.url;
-    pending.form = request.form;
+    logging::info("{}", masked(pending.url, host_.installationId));
+    // Kept before it is sent: a game closed while it is under way asks again when it next logs in.
     game.pending_spends.push_back(pending);
     game.save();
 
-    const Effect effect = [&game, settle = settler->second, pending, then = std::move(then)](const Reply& reply) {
-        const auto held = std::ranges::find(game.pending_spends, pending.rid, &PendingSpend::rid);
-        if (held == game.pending_spends.end()) return;
-        game.pending_spends.erase(held);
-        std::any settled;
-        try {
-            settled = settle(game, pending, reply);
-        } catch (const MalformedReply& fault) {
-            logging::warn("{}: settled with no change, as {}", pending.action, fault.what());
-        }
-        game.save();
-        if (then) then(reply, settled);
-    };
-    send(spend.action, std::move(request), Overlay::Shown, decodedFor(spend.action, effect));
+    // The overlay keeps its own time; a spend still unanswered then goes on behind the game, and the player is told.
+    mSchedule->afterDetached(kOverlaySeconds, [book = std::weak_ptr(book_), rid = pending.rid] {
+        const auto kept = book.lock();
+        if (kept && kept->underWay.contains(rid)) showTip(std::string(kSlowTip));
+    });
+    settleWhenAnswered(book_, host_, game, std::move(pending), mUIManager->holdLoadingHUD(kOverlaySeconds),
+                       std::move(then));
 }
 
 void WebService::settleWith(std::string purpose, Settler settler) {
-    settlers_.insert_or_assign(std::move(purpose), std::move(settler));
+    book_->settlers.insert_or_assign(std::move(purpose), std::move(settler));
 }
 
-void WebService::resumeSpends(GameData& /*game*/) {}
+void WebService::resumeSpends(GameData& game) {
+    for (const PendingSpend& pending : std::vector(game.pending_spends)) {
+        if (!book_->settlers.contains(pending.purpose)) {
+            logging::error("{}: nothing settles the spends of {}", pending.action, pending.purpose);
+            continue;
+        }
+        logging::info("{}: asked again for the answer to {}", pending.action, pending.rid);
+        settleWhenAnswered(book_, host_, game, pending, {}, {});
+    }
+}
 
 std::string spendValue(const StoredJson& values, std::string_view name) {
     const std::optional<Json> json = parseJson(values.text);
@@ -263,24 +272,20 @@ void WebService::send(std::string_view action, HttpRequest request, Overlay over
                       Failure failed) {
     logging::info("{}", masked(request.url, host_.installationId));
 
-    const bool mayRepeat = overlay == Overlay::Shown && isRepeatable(action);
-    request.timeLimit = mayRepeat ? kAttemptSeconds : kLoneAttemptSeconds;
-    request.connectLimit = kConnectSeconds;
-    const auto exchange =
-        std::make_shared<Exchange>(Exchange{host_.transport, host_.clock, host_.random, std::string(action),
-                                            std::move(request), std::move(handle), std::move(failed), mayRepeat});
-    if (overlay == Overlay::Shown) {
-        exchange->overlay = mUIManager->holdLoadingHUD(mayRepeat ? kRepeatSeconds + kAttemptSeconds : kOverlaySeconds);
-    }
-    // Repeats start only while the overlay's own time lasts, and the one then under way keeps the overlay until it
-    // ends: once the overlay is gone, the player may ask again under a new id, and nothing of this one is sent.
-    if (mayRepeat) {
-        mSchedule->afterDetached(kRepeatSeconds, [exchange] {
-            exchange->mayRepeat = false;
-            if (!exchange->isAttemptOpen) endRepeats(*exchange);
-        });
-    }
-    transmit(exchange);
+    LoadingHold hold;
+    if (overlay == Overlay::Shown) hold = mUIManager->holdLoadingHUD(kOverlaySeconds);
+    Copies copies{host_.transport,     host_.clock,        book_->jitter,
+                  std::string(action), std::move(request), isRepeatable(action)};
+    // An answer lifts the overlay, whatever its body; after a failure the overlay stays until its time is up.
+    copies.answered = [hold, handle = std::move(handle)](const std::string& body) mutable {
+        hold.release();
+        handle(body);
+        return true;
+    };
+    copies.gaveUp = [failed = std::move(failed)](GiveUp, int status) {
+        if (failed) failed(status);
+    };
+    sendCopies(std::move(copies));
 }
 
 }  // namespace tovrane

@@ -2,7 +2,7 @@
 
 #include <any>
 #include <functional>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +19,7 @@ namespace tovrane {
 struct GameData;
 struct HttpRequest;
 struct PendingSpend;
+struct SpendBook;
 
 struct Param {
     Param(std::string_view key, std::string text) : name(key), value(std::move(text)) {}
@@ -67,7 +68,8 @@ public:
     /// Hears of a request that got no answer that it could read: the status, or 0 when none came.
     using Failure = std::function<void(int status)>;
 
-    explicit WebService(const Host& host) : host_(host) {}
+    explicit WebService(const Host& host);
+    ~WebService();
 
     /// Adds `u`, the player's id, unless `params` has one.
     void get(std::string_view action, Params params, Effect effect, Overlay overlay = Overlay::Shown,
@@ -104,7 +106,7 @@ private:
     void send(std::string_view action, HttpRequest request, Overlay overlay, BodyHandler handle, Failure failed = {});
 
     const Host& host_;
-    std::map<std::string, Settler, std::less<>> settlers_;
+    std::shared_ptr<SpendBook> book_;
 };
 
 /// A parameter or a good of a pending spend, by name; empty when it has none.

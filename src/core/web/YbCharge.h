@@ -17,4 +17,13 @@ enum class Timestamp { Sent, Omitted };
 void requestCostYb(double cost, std::function<void(double taken)> grant, Timestamp timestamp = Timestamp::Sent,
                    Params goods = {});
 
+/// The spend that has the service take `cost` premium currency for goods that the client hands out itself: the
+/// settler of `purpose` hands them out, once `bookYbTaken` has said how much was taken. `sent` names the goods to a
+/// service that counts them; `kept` is what the settler needs besides, which is never sent.
+Spend ybCharge(std::string purpose, double cost, Timestamp timestamp = Timestamp::Sent, Params sent = {},
+               Params kept = {});
+
+/// Lowers the balance by what a confirmed charge took and tells the screens; 0, and no change, for a refusal.
+double bookYbTaken(const Reply& reply);
+
 }  // namespace tovrane

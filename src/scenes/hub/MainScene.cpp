@@ -13,6 +13,7 @@
 #include "core/Pictures.h"
 #include "core/TimeManager.h"
 #include "core/utility.h"
+#include "core/web/WebService.h"
 #include "core/widgets/clocktimer.h"
 #include "model/player/Server.h"
 #include "model/rules/Grants.h"
@@ -228,6 +229,8 @@ void MainScene::onEnter() {
     layout_.setPicture("img_vip", vipBadge(mSerData->data.vipLevel));
     onRefreshGold();
 
+    // A spend that an earlier launch left unanswered is asked for again here, where its goods' tips are seen.
+    web().resumeSpends(game_);
     after(kGrantDelaySeconds, [this] { requestGetChargeGold(game_); });
     mGameWorld->getTimeManager().startTimer();
 }

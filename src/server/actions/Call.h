@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "base/Clock.h"
 #include "server/Settings.h"
@@ -35,6 +36,9 @@ struct Reply {
     JsonText data;
     /// Whether the list in `data` stops short of all there is, so that the game should ask again.
     bool more = false;
+    /// When the service acted on a request that named itself, in its seconds: a game that logged in since, and asks
+    /// again, can tell whether its login's record already held what the answer did.
+    std::optional<UnixTime> at;
 };
 
 inline Reply confirm(JsonText data = {}) {
