@@ -12,6 +12,8 @@
 #include "scenes/hub/MainScene.h"
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/login/LoginScene.h"
+#include "screens/battle/BattleSettlers.h"
+#include "screens/growth/GrowthSettlers.h"
 
 namespace tovrane {
 
@@ -31,6 +33,10 @@ MyApp::MyApp(const Host& host, const WritableDirectory& directory)
     mEvent = &events_;
     mUIManager = &uiManager_;
     mGameWorld = &world_;
+
+    // A spend resumed after login finds its settler whatever scene asks.
+    addGrowthSettlers(world_.getWebService());
+    addBattleSettlers(world_.getWebService());
 }
 
 MyApp::~MyApp() {

@@ -37,7 +37,7 @@ protected:
     /// What a spend of the tests' own hands out: a note of the amount taken.
     void settleCharges() {
         web().settleWith("testCharge", [this](GameData&, const PendingSpend&, const Reply& reply) -> std::any {
-            charged += bookYbTaken(reply);
+            charged += bookYbTaken(reply).value_or(0);
             return {};
         });
     }
@@ -54,7 +54,7 @@ protected:
     }
 
     /// A spend of 100 of 1,000 premium currency; `charged` counts the confirmations.
-    void spend() { web().spend(game(), ybCharge("testCharge", 100)); }
+    void spend() { web().spend(game(), ybCharge(100, "testCharge")); }
 
     void untilCharged(double amount) {
         play->until([&] { return charged >= amount; }, "the charge to be settled");

@@ -72,7 +72,7 @@ TEST_F(HeroTest, APremiumFrameArrivesEvenAfterItsScreenHasClosed) {
     play->wait(11);
     play->tap("btn_back");
     network->release();
-    EXPECT_THAT(play->tips(), ElementsAre("消耗元宝 -188", "获得头像框 铜制龙骨"));
+    EXPECT_THAT(play->tips(), ElementsAre("网络较慢，服务器确认后将自动完成", "消耗元宝 -188", "获得头像框 铜制龙骨"));
     EXPECT_EQ(saved().user.headframe_list.back().id, 9);
 
     play->tap("img_head");

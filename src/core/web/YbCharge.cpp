@@ -12,19 +12,18 @@ void requestCostYb(double cost, std::function<void(double taken)> grant, Timesta
     if (timestamp == Timestamp::Sent) params.push_back(web().deviceTime());
 
     web().get("costyb", std::move(params), [grant = std::move(grant)](const Reply& reply) {
-        if (const double taken = bookYbTaken(reply); reply.ok()) grant(taken);
+        if (const auto taken = bookYbTaken(reply)) grant(*taken);
     });
 }
 
-Spend ybCharge(std::string purpose, double cost, Timestamp timestamp, Params sent, Params kept) {
-    Spend spend{.action = "costyb", .params = std::move(sent), .purpose = std::move(purpose), .goods = std::move(kept)};
-    spend.params.emplace_back("cost", cost);
-    if (timestamp == Timestamp::Sent) spend.params.push_back(web().deviceTime());
-    return spend;
+Spend ybCharge(double cost, std::string purpose, Params goods, Timestamp timestamp, Params params) {
+    params.emplace_back("cost", cost);
+    if (timestamp == Timestamp::Sent) params.push_back(web().deviceTime());
+    return {.action = "costyb", .params = std::move(params), .purpose = std::move(purpose), .goods = std::move(goods)};
 }
 
-double bookYbTaken(const Reply& reply) {
-    if (!reply.ok()) return 0;
+std::optional<double> bookYbTaken(const Reply& reply) {
+    if (!reply.ok()) return std::nullopt;
     const double taken = reply.data().number("cost");
     mSerData->data.yb -= taken;
     fire(GameEvent::EVENT_REFRESH_GOLD);

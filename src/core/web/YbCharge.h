@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "core/web/WebService.h"
 
@@ -17,13 +19,13 @@ enum class Timestamp { Sent, Omitted };
 void requestCostYb(double cost, std::function<void(double taken)> grant, Timestamp timestamp = Timestamp::Sent,
                    Params goods = {});
 
-/// The spend that has the service take `cost` premium currency for goods that the client hands out itself: the
-/// settler of `purpose` hands them out, once `bookYbTaken` has said how much was taken. `sent` names the goods to a
-/// service that counts them; `kept` is what the settler needs besides, which is never sent.
-Spend ybCharge(std::string purpose, double cost, Timestamp timestamp = Timestamp::Sent, Params sent = {},
-               Params kept = {});
+/// A `costyb` of `cost` premium currency for goods that the client hands out itself, settled by `purpose`, which is
+/// kept `goods` and is never sent. `params` name the goods to a service that counts them.
+Spend ybCharge(double cost, std::string purpose, Params goods = {}, Timestamp timestamp = Timestamp::Sent,
+               Params params = {});
 
-/// Lowers the balance by what a confirmed charge took and tells the screens; 0, and no change, for a refusal.
-double bookYbTaken(const Reply& reply);
+/// Lowers the balance by what a confirmed charge took and announces it, and returns that amount; nothing for a
+/// refusal.
+std::optional<double> bookYbTaken(const Reply& reply);
 
 }  // namespace tovrane

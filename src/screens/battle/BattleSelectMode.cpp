@@ -9,6 +9,7 @@
 #include "core/Navigator.h"
 #include "core/web/WebService.h"
 #include "model/player/GameData.h"
+#include "model/player/PendingSpend.h"
 #include "model/player/Server.h"
 #include "model/rules/Sweep.h"
 #include "platform/widgets/Button.h"
@@ -43,6 +44,28 @@ void announce(const SweepResult& result) {
     }
     if (result.gold > 0) showTip("获得铜币 +" + numberText(result.gold));
     showBonusTips(result.bonus);
+}
+
+/// What a sweep kept, and the sweeps used today by the service's count.
+struct Swept {
+    int used = 0;
+    ItemList kept;
+};
+
+/// Runs the sweep of the area that was paid for.
+std::any settleSweep(GameData& game, const PendingSpend& spend, const Reply& reply) {
+    const int area = static_cast<int>(spendNumber(spend.params, "pid")) - 1;
+    if (!reply.ok() || area < 0 || area >= kAreaCount) return {};
+    const double cost = reply.data().number("cost");
+    const int used = reply.data()["sweep"].integer("cnt");
+
+    mSerData->data.yb -= cost;
+    playEffect("God_sword1");
+    showTip("花费元宝 -" + numberText(cost));
+    const SweepResult result = sweep(game, *mSerData, context(), static_cast<Area>(area));
+    announce(result);
+    fire(GameEvent::EVENT_REFRESH_GOLD);
+    return Swept{used, result.keptItems()};
 }
 
 }  // namespace
@@ -102,25 +125,19 @@ void BattleSelectMode::onSweepTapped() {
     mUIManager->showCommonTip({}, "", "今日的扫荡次数已经用完\n提升VIP等级\n每天可以扫荡更多次");
 }
 
+void BattleSelectMode::settleSpends(WebService& web) {
+    web.settleWith("sweep", settleSweep);
+}
+
 void BattleSelectMode::requestSweep() {
-    const auto effect = [&game = game(), extra = extra_, screen = weakSelf<BattleSelectMode>()](const Reply& reply) {
-        if (!reply.ok()) return;
-        const double cost = reply.data().number("cost");
-        const int used = reply.data()["sweep"].integer("cnt");
-
-        mSerData->data.yb -= cost;
-        playEffect("God_sword1");
-        showTip("花费元宝 -" + numberText(cost));
-        const SweepResult result = sweep(game, *mSerData, context(), extra);
-        announce(result);
-        fire(GameEvent::EVENT_REFRESH_GOLD);
-
+    const auto show = [screen = weakSelf<BattleSelectMode>()](const Reply&, const std::any& settled) {
+        const auto* swept = std::any_cast<Swept>(&settled);
         const auto self = screen.lock();
-        if (!self) return;
-        self->showSweepCount(used);
-        if (const ItemList kept = result.keptItems(); !kept.empty()) self->add<DlgSweepResult>(kept);
+        if (!self || !swept) return;
+        self->showSweepCount(swept->used);
+        if (!swept->kept.empty()) self->add<DlgSweepResult>(swept->kept);
     };
-    web().get("sweep", {{"pid", number(extra_) + 1}, web().deviceTime()}, effect);
+    web().spend(game(), {.action = "sweep", .params = {{"pid", number(extra_) + 1}, web().deviceTime()}}, show);
 }
 
 }  // namespace tovrane

@@ -5,10 +5,15 @@
 
 namespace tovrane {
 
+class WebService;
+
 /// Between the hub and a run: the choice of difficulty, and the sweep of an area that has been mastered.
 class BattleSelectMode : public GamePanel {
 public:
     explicit BattleSelectMode(Area extra);
+
+    /// What a sweep answered by the service pays, whichever screen is open.
+    static void settleSpends(WebService& web);
 
 private:
     void onInit() override;

@@ -10,6 +10,7 @@
 #include "core/TimeManager.h"
 #include "core/web/WebService.h"
 #include "model/player/GameData.h"
+#include "model/player/PendingSpend.h"
 #include "model/player/Server.h"
 #include "model/save/Encoding.h"
 
@@ -24,8 +25,9 @@ void showOutcome(std::string text) {
     mUIManager->showCommonTip([] { fire(GameEvent::EVENT_LADDER_BATTLE_FINISH); }, "", std::move(text), true);
 }
 
-void updateUserInfoFinished(GameData& game, const Reply& reply) {
-    if (!reply.ok()) return;
+/// The pay for the positions gained, by the service's word.
+std::any updateUserInfoFinished(GameData& game, const PendingSpend& /*spend*/, const Reply& reply) {
+    if (!reply.ok()) return {};
     const ReplyValue data = reply.data();
     const LadderPromotion promotion{data.number("oldRank"), data.number("newRank"), data.number("yb")};
     const double coins = payPromotion(game, mSerData->data, promotion);
@@ -34,6 +36,7 @@ void updateUserInfoFinished(GameData& game, const Reply& reply) {
     if (coins > 0) showTip("获得铜币 " + numberText(coins));
     if (promotion.yb > 0) showTip("获得元宝 " + numberText(promotion.yb));
     fire(GameEvent::EVENT_REFRESH_GOLD);
+    return {};
 }
 
 }  // namespace
@@ -66,8 +69,13 @@ void GameBattlePvP::onLost() {
 void GameBattlePvP::updateRankUserInfo() {
     const PlayerSnapshot entry = PlayerSnapshot::forLadder(mSerData->data.id, game().user,
                                                            mGameWorld->getServer().xiulianLevel(), challenge_.rank);
-    web().post("setLadderUInfo", {{"r", mGameWorld->getTimeManager().serverSeconds()}}, dumpJson(serialize(entry)),
-               [&game = game()](const Reply& reply) { updateUserInfoFinished(game, reply); });
+    web().spend(game(), {.action = "setLadderUInfo",
+                         .params = {{"r", mGameWorld->getTimeManager().serverSeconds()}},
+                         .info = dumpJson(serialize(entry))});
+}
+
+void GameBattlePvP::settleSpends(WebService& web) {
+    web.settleWith("setLadderUInfo", updateUserInfoFinished);
 }
 
 BattlePvPView::BattlePvPView(GameData& game, const LadderChallenge& challenge) {

@@ -7,10 +7,15 @@
 
 namespace tovrane {
 
+class WebService;
+
 /// One duel for a ladder position. The OK of its result fires `EVENT_LADDER_BATTLE_FINISH`.
 class GameBattlePvP : public DuelView {
 public:
     explicit GameBattlePvP(LadderChallenge challenge);
+
+    /// What an upload after a won fight pays once the service has answered, whichever screen is open.
+    static void settleSpends(WebService& web);
 
 private:
     void onInit() override;

@@ -12,6 +12,7 @@
 #include "core/web/YbCharge.h"
 #include "model/Rounding.h"
 #include "model/player/GameData.h"
+#include "model/player/PendingSpend.h"
 #include "model/rules/Pets.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/ProgressBar.h"
@@ -23,6 +24,16 @@
 
 namespace tovrane {
 namespace {
+
+constexpr std::string_view kCellPurchase = "petCell";
+
+/// The cell is the one that the order named, so that an order repeated while its reply was late is booked once.
+std::any receiveCell(GameData& game, const PendingSpend& spend, const Reply& reply) {
+    const auto taken = bookYbTaken(reply);
+    if (!taken || !receivePetCell(game, static_cast<int>(spendNumber(spend.params, "cell")))) return {};
+    showTip("花费元宝 -" + numberText(*taken));
+    return *taken;
+}
 
 Rect enclosing(const Rect& one, const Rect& other) {
     const Vec2 low{std::min(one.x, other.x), std::min(one.y, other.y)};
@@ -146,15 +157,18 @@ void GamePet::askForCell() {
                               fmt::format("是否花费{}元宝\n扩充兽栏?", offer->price));
 }
 
+void GamePet::settleSpends(WebService& web) {
+    web.settleWith(std::string(kCellPurchase), receiveCell);
+}
+
 void GamePet::buyCell(PetCellOffer offer) {
     if (mSerData->data.yb < offer.price) return showTip("元宝不足。");
-    const auto grant = [&game = game(), cell = offer.cell, redraw = whileAlive([this] { onInit(); })](double taken) {
-        if (!receivePetCell(game, cell)) return;
-        game.save();
-        showTip("花费元宝 -" + numberText(taken));
-        redraw();
-    };
-    requestCostYb(offer.price, grant, Timestamp::Omitted, {{"cell", offer.cell}});
+    web().spend(game(),
+                ybCharge(offer.price, std::string(kCellPurchase), {}, Timestamp::Omitted, {{"cell", offer.cell}}),
+                [self = weakSelf<GamePet>()](const Reply&, const std::any& received) {
+                    const auto screen = self.lock();
+                    if (screen && received.has_value()) screen->onInit();
+                });
 }
 
 }  // namespace tovrane

@@ -7,11 +7,15 @@
 namespace tovrane {
 
 class PetTipPopup;
+class WebService;
 
 /// The active pet, which is the first of the list: its bonds, its finds, and all that can be done with it.
 class GamePet : public GamePanel {
 public:
     GamePet();
+
+    /// What a pet cell bought for premium currency grants once the service has answered.
+    static void settleSpends(WebService& web);
 
 private:
     void onInit() override;

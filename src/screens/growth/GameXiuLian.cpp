@@ -9,6 +9,8 @@
 #include "base/NumberText.h"
 #include "core/Globals.h"
 #include "core/utility.h"
+#include "model/player/GameData.h"
+#include "model/player/PendingSpend.h"
 #include "model/player/Server.h"
 #include "model/rules/Cultivation.h"
 #include "platform/actions/Actions.h"
@@ -47,6 +49,14 @@ void loopOnceLoaded(Node& sprite, std::string_view sheet, std::string pattern, i
     resources.loadSheetInBackground(sheet, sprite.whileAlive(loop));
 }
 
+/// Replaces the copy of the record with the one that answers, and returns it.
+CultivationRecord storeRecord(const Reply& reply) {
+    const auto record = CultivationRecord::fromJson(reply.data()["xiulian"].json());
+    if (!record) throw MalformedReply("the cultivation record is missing");
+    mSerData->data.xiulian = record;
+    return *record;
+}
+
 void bookStart(const CultivationRecord& record) {
     if (record.cost <= 0) return;
     if (const int price = cultivationPrice(static_cast<CultivationMode>(record.mode)); price > 0) {
@@ -66,7 +76,32 @@ void congratulate(const CultivationRecord& record) {
         showTip(fmt::format("恭喜你修炼到了【{}】", level->name));
 }
 
+std::any settleStart(GameData& /*game*/, const PendingSpend& /*spend*/, const Reply& reply) {
+    if (!reply.ok()) {
+        explainRefusedStart(reply);
+        return {};
+    }
+    const CultivationRecord record = storeRecord(reply);
+    bookStart(record);
+    return record;
+}
+
+std::any settleLevelUp(GameData& /*game*/, const PendingSpend& /*spend*/, const Reply& reply) {
+    if (!reply.ok()) {
+        showTip("你的修炼经验不足");
+        return {};
+    }
+    const CultivationRecord record = storeRecord(reply);
+    congratulate(record);
+    return record;
+}
+
 }  // namespace
+
+void GameXiuLian::settleSpends(WebService& web) {
+    web.settleWith("startXiulian", settleStart);
+    web.settleWith("upXiulian", settleLevelUp);
+}
 
 GameXiuLian::GameXiuLian() : GamePanel("ccs/xiulianNode.csb") {
     closeOn("btn_back");
@@ -81,30 +116,30 @@ GameXiuLian::GameXiuLian() : GamePanel("ccs/xiulianNode.csb") {
 }
 
 void GameXiuLian::onInit() {
-    const auto resume = [this](const CultivationRecord& record) {
-        if (record.running()) startTimmer(record.holdtime);
-    };
-    request("getXiulianInfo", {}, {.show = resume});
+    request("getXiulianInfo", [](GameXiuLian& screen, const CultivationRecord& record) {
+        if (record.running()) screen.startTimmer(record.holdtime);
+    });
 }
 
-void GameXiuLian::request(std::string_view action, Params params, Outcome outcome) {
-    params.push_back(web().deviceTime("ts"));
-    auto effect = [self = weakSelf<GameXiuLian>(), outcome = std::move(outcome)](const Reply& reply) {
-        if (!reply.ok()) {
-            if (outcome.refused) outcome.refused(reply);
-            return;
-        }
-        const auto record = CultivationRecord::fromJson(reply.data()["xiulian"].json());
-        if (!record) throw MalformedReply("the cultivation record is missing");
-        mSerData->data.xiulian = record;
-        if (outcome.apply) outcome.apply(*record);
-
+WebService::Shown GameXiuLian::shownBy(Show show) {
+    return [self = weakSelf<GameXiuLian>(), show = std::move(show)](const Reply&, const std::any& settled) {
+        const auto* record = std::any_cast<CultivationRecord>(&settled);
         const auto screen = self.lock();
-        if (!screen) return;
+        if (!screen || !record) return;
         screen->onRefresh(*record);
-        if (outcome.show) outcome.show(*record);
+        if (show) show(*screen, *record);
     };
-    web().get(action, std::move(params), std::move(effect));
+}
+
+void GameXiuLian::request(std::string_view action, Show show) {
+    web().get(action, {web().deviceTime("ts")}, [shown = shownBy(std::move(show))](const Reply& reply) {
+        if (reply.ok()) shown(reply, storeRecord(reply));
+    });
+}
+
+void GameXiuLian::spend(std::string_view action, Params params, Show show) {
+    params.push_back(web().deviceTime("ts"));
+    web().spend(game(), {.action = std::string(action), .params = std::move(params)}, shownBy(std::move(show)));
 }
 
 void GameXiuLian::chooseMode(CultivationMode mode) {
@@ -124,14 +159,12 @@ void GameXiuLian::chooseMode(CultivationMode mode) {
 }
 
 void GameXiuLian::start(CultivationMode mode) {
-    request("startXiulian", {{"m", static_cast<int>(mode)}},
-            {.apply = bookStart,
-             .show = [this](const CultivationRecord& record) { startTimmer(record.time); },
-             .refused = explainRefusedStart});
+    spend("startXiulian", {{"m", static_cast<int>(mode)}},
+          [](GameXiuLian& screen, const CultivationRecord& record) { screen.startTimmer(record.time); });
 }
 
 void GameXiuLian::stop() {
-    request("stopXiulian", {}, {.show = [this](const CultivationRecord&) { stopTimmer(); }});
+    request("stopXiulian", [](GameXiuLian& screen, const CultivationRecord&) { screen.stopTimmer(); });
 }
 
 void GameXiuLian::levelUp() {
@@ -139,7 +172,7 @@ void GameXiuLian::levelUp() {
     const auto needed = record ? expForNextLevel(*record) : std::nullopt;
     if (!needed) return;
     if (record->exp < *needed) return showTip("你的修为值不足");
-    request("upXiulian", {}, {.apply = congratulate, .refused = [](const Reply&) { showTip("你的修炼经验不足"); }});
+    spend("upXiulian", {}, {});
 }
 
 void GameXiuLian::onRefresh(const CultivationRecord& record) {

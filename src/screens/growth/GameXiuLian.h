@@ -15,17 +15,18 @@ class GameXiuLian : public GamePanel {
 public:
     GameXiuLian();
 
+    /// What the starts and level-ups answered by the service change, whichever screen is open.
+    static void settleSpends(WebService& web);
+
 private:
-    /// What an action adds to the storing and showing of the record that answers it.
-    struct Outcome {
-        /// Runs also when the screen has closed.
-        std::function<void(const CultivationRecord&)> apply;
-        std::function<void(const CultivationRecord&)> show;
-        std::function<void(const Reply&)> refused;
-    };
+    /// What an action adds to the showing of the record that answers it, while the screen stands.
+    using Show = std::function<void(GameXiuLian& screen, const CultivationRecord& record)>;
 
     void onInit() override;
-    void request(std::string_view action, Params params, Outcome outcome);
+    WebService::Shown shownBy(Show show);
+    /// The actions that spend nothing.
+    void request(std::string_view action, Show show);
+    void spend(std::string_view action, Params params, Show show);
 
     void chooseMode(CultivationMode mode);
     void start(CultivationMode mode);

@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/web/WebService.h"
 #include "model/player/GameData.h"
+#include "model/player/PendingSpend.h"
 #include "model/rules/Prices.h"
 #include "platform/scene/Stage.h"
 #include "screens/battle/BattleXueWeiView.h"
@@ -110,28 +111,44 @@ void GameXueWei::askToRefresh() {
     confirmPrice(price, fmt::format("是否花费{}元宝刷新灵台？", price), [this] { requestRefresh(); });
 }
 
-void GameXueWei::requestRefresh() {
-    web().get("refreshXueWei", {web().deviceTime()}, [self = weakSelf<GameXueWei>()](const Reply& reply) {
-        if (!reply.ok()) return;
-        const Counts counts = readCounts(reply.data());
-        const Offer offer = readOffer(reply.data());
+void GameXueWei::settleSpends(WebService& web) {
+    web.settleWith("refreshXueWei", [](GameData&, const PendingSpend&, const Reply& reply) -> std::any {
+        if (!reply.ok()) return {};
+        const Draw draw{readCounts(reply.data()), readOffer(reply.data())};
         // The service charged by its own count, which after midnight or a lost reply is not the screen's.
-        bookCharge(acupointRefreshPrice(std::max(counts.freshCnt, 1) - 1));
-        if (const auto screen = self.lock()) screen->fill(counts, offer);
+        bookCharge(acupointRefreshPrice(std::max(draw.counts.freshCnt, 1) - 1));
+        return draw;
+    });
+    web.settleWith("buyXueWei", [](GameData&, const PendingSpend&, const Reply& reply) -> std::any {
+        if (!reply.ok()) return {};
+        const Counts counts = readCounts(reply.data());
+        bookCharge(kAcupointFightPrice);
+        return counts;
+    });
+    // A fight changes only the service's count; the battle it allows is the screen's.
+    web.settleWith("fightXueWei", [](GameData&, const PendingSpend&, const Reply& reply) -> std::any {
+        if (!reply.ok()) return {};
+        return readCounts(reply.data());
     });
 }
 
-void GameXueWei::requestExtraFight() {
-    web().get("buyXueWei", {web().deviceTime()}, [self = weakSelf<GameXueWei>()](const Reply& reply) {
-        if (!reply.ok()) return;
-        const Counts counts = readCounts(reply.data());
-        bookCharge(kAcupointFightPrice);
+void GameXueWei::requestRefresh() {
+    web().spend(game(), {.action = "refreshXueWei", .params = {web().deviceTime()}},
+                [self = weakSelf<GameXueWei>()](const Reply&, const std::any& settled) {
+                    const auto* draw = std::any_cast<Draw>(&settled);
+                    if (const auto screen = self.lock(); screen && draw) screen->fill(draw->counts, draw->offer);
+                });
+}
 
-        const auto screen = self.lock();
-        if (!screen) return;
-        screen->showCounts(counts);
-        if (std::exchange(screen->preBattle_, false)) screen->requestFight(screen->kind_);
-    });
+void GameXueWei::requestExtraFight() {
+    web().spend(game(), {.action = "buyXueWei", .params = {web().deviceTime()}},
+                [self = weakSelf<GameXueWei>()](const Reply&, const std::any& settled) {
+                    const auto* counts = std::any_cast<Counts>(&settled);
+                    const auto screen = self.lock();
+                    if (!screen || !counts) return;
+                    screen->showCounts(*counts);
+                    if (std::exchange(screen->preBattle_, false)) screen->requestFight(screen->kind_);
+                });
 }
 
 void GameXueWei::challenge(int kind) {
@@ -145,14 +162,15 @@ void GameXueWei::challenge(int kind) {
 }
 
 void GameXueWei::requestFight(int kind) {
-    web().get("fightXueWei", {{"k", kind}, web().deviceTime()}, whileAlive([this, kind](const Reply& reply) {
-                  if (!reply.ok()) return;
-                  const Counts counts = readCounts(reply.data());
-                  // A reply that outlasted the loading overlay may find a battle running, and newer counts.
-                  if (tryFind(kBattleName)) return;
-                  showCounts(counts);
-                  fightXueWei(kind);
-              }));
+    web().spend(game(), {.action = "fightXueWei", .params = {{"k", kind}, web().deviceTime()}},
+                [self = weakSelf<GameXueWei>(), kind](const Reply&, const std::any& settled) {
+                    const auto* counts = std::any_cast<Counts>(&settled);
+                    const auto screen = self.lock();
+                    // A reply that outlasted the loading overlay may find a battle running, and newer counts.
+                    if (!screen || !counts || screen->tryFind(kBattleName)) return;
+                    screen->showCounts(*counts);
+                    screen->fightXueWei(kind);
+                });
 }
 
 void GameXueWei::fightXueWei(int kind) {

@@ -7,11 +7,15 @@
 namespace tovrane {
 
 class ReplyValue;
+class WebService;
 
 /// The day's acupoint trials: three kinds on offer and the fights left, all counted by the web service.
 class GameXueWei : public GamePanel {
 public:
     GameXueWei();
+
+    /// What the purchases and fights answered by the service change, whichever screen is open.
+    static void settleSpends(WebService& web);
 
 private:
     struct Counts {
@@ -19,6 +23,10 @@ private:
         int freshCnt = 0;   ///< Refreshes made today.
     };
     using Offer = std::array<int, 3>;
+    struct Draw {
+        Counts counts;
+        Offer offer;
+    };
 
     static Counts readCounts(const ReplyValue& data);
     static Offer readOffer(const ReplyValue& data);

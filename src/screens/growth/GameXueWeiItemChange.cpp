@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/web/YbCharge.h"
 #include "model/player/GameData.h"
+#include "model/player/PendingSpend.h"
 
 namespace tovrane {
 namespace {
@@ -14,6 +15,15 @@ namespace {
 constexpr std::array kKinds{1, 2, 3, 4, 5, 6};
 constexpr std::array kAmounts{1, 10, 50, 100};
 constexpr std::string_view kNoMark = "ccs/res/charge/public_kong.png";
+constexpr std::string_view kConversion = "pillConversion";
+
+/// Moves the pills of the order that was paid for, whatever the screen has chosen since.
+std::any receiveConversion(GameData& game, const PendingSpend& spend, const Reply& reply) {
+    if (!bookYbTaken(reply)) return {};
+    const auto choice = [&spend](std::string_view name) { return static_cast<int>(spendNumber(spend.goods, name)); };
+    convertPills(game, {.from = choice("from"), .to = choice("to"), .amount = choice("amount")});
+    return true;
+}
 
 void explain(ConversionRefusal refusal) {
     switch (refusal) {
@@ -58,12 +68,16 @@ void GameXueWeiItemChange::showCounts() {
 
 void GameXueWeiItemChange::convert() {
     if (const auto refusal = checkConversion(game().user, mSerData->data.yb, order_)) return explain(*refusal);
-    const auto grant = [&game = game(), paidFor = order_, redraw = whileAlive([this] { showCounts(); })](double) {
-        convertPills(game, paidFor);
-        game.save();
-        redraw();
-    };
-    requestCostYb(order_.price(), grant);
+    const Params order{{"from", order_.from}, {"to", order_.to}, {"amount", order_.amount}};
+    web().spend(game(), ybCharge(order_.price(), std::string(kConversion), order),
+                [self = weakSelf<GameXueWeiItemChange>()](const Reply&, const std::any& converted) {
+                    const auto screen = self.lock();
+                    if (screen && converted.has_value()) screen->showCounts();
+                });
+}
+
+void GameXueWeiItemChange::settleSpends(WebService& web) {
+    web.settleWith(std::string(kConversion), receiveConversion);
 }
 
 }  // namespace tovrane

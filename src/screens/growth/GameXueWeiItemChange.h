@@ -7,10 +7,15 @@
 
 namespace tovrane {
 
+class WebService;
+
 /// Turns pills of one acupoint into pills of another, for premium currency.
 class GameXueWeiItemChange : public GamePanel {
 public:
     GameXueWeiItemChange();
+
+    /// What a conversion paid for in premium currency moves once the service has answered.
+    static void settleSpends(WebService& web);
 
 private:
     /// A row of cells, numbered from 1, of which one at a time bears the mark.

@@ -7,6 +7,7 @@
 #include "core/Pictures.h"
 #include "core/web/WebService.h"
 #include "model/player/GameData.h"
+#include "model/player/PendingSpend.h"
 #include "model/rules/HeadFrames.h"
 #include "platform/widgets/Button.h"
 #include "tables/GameTemplate.h"
@@ -20,14 +21,16 @@ void finishPurchase(GameData& game) {
     fire(GameEvent::EVENT_REFRESH_MAXHP);
 }
 
-void onRequestFinished(GameData& game, const Reply& reply) {
-    if (!reply.ok()) return;
+/// The frame is the one that the reply names, which the list shows anew on `EVENT_REFRESH_MAXHP`.
+std::any onRequestFinished(GameData& game, const PendingSpend& /*spend*/, const Reply& reply) {
+    if (!reply.ok()) return {};
     const HeadFrameRow* frame = gamedata::data().headframe.find(reply.data().integer("pid"));
-    if (!frame || !receivePremiumFrame(game.user, mSerData->data, *frame)) return;
+    if (!frame || !receivePremiumFrame(game.user, mSerData->data, *frame)) return {};
 
     showTip(fmt::format("消耗元宝 -{}", frame->cost));
     showTip("获得头像框 " + frame->name);
     finishPurchase(game);
+    return {};
 }
 
 }  // namespace
@@ -79,10 +82,13 @@ void HeadFrameItem::buyItem() {
     }
 }
 
+void HeadFrameItem::settleSpends(WebService& web) {
+    web.settleWith("buyHeadFrame", onRequestFinished);
+}
+
 void HeadFrameItem::requestBuyItem() {
     if (mSerData->data.yb < info_.cost) return;
-    web().get("buyHeadFrame", {{"pid", info_.id}, {"price", info_.cost}},
-              [&game = game()](const Reply& reply) { onRequestFinished(game, reply); });
+    web().spend(game(), {.action = "buyHeadFrame", .params = {{"pid", info_.id}, {"price", info_.cost}}});
 }
 
 }  // namespace tovrane
