@@ -12,6 +12,7 @@
 #include "scenes/hub/MainScene.h"
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/login/LoginScene.h"
+#include "screens/economy/EconomySettlers.h"
 
 namespace tovrane {
 
@@ -31,6 +32,7 @@ MyApp::MyApp(const Host& host, const WritableDirectory& directory)
     mEvent = &events_;
     mUIManager = &uiManager_;
     mGameWorld = &world_;
+    addEconomySettlers(world_.getWebService());
 }
 
 MyApp::~MyApp() {

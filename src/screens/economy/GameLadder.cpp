@@ -99,13 +99,12 @@ void GameLadder::offerPurchase() {
 }
 
 void GameLadder::requestPurchase() {
-    web().get("buyMyLadderInfo", {}, [screen = weakSelf<GameLadder>()](const Reply& reply) {
-        if (!reply.ok()) return;
-        const int cnt = reply.data().integer("cnt");
-        const int buycnt = reply.data().integer("buycnt");
-        payForLadderChallenge(reply.data());
-        if (const auto self = screen.lock()) self->showCounter(cnt, buycnt);
-    });
+    web().spend(game(), {.action = "buyMyLadderInfo"},
+                [screen = weakSelf<GameLadder>()](const Reply& reply, const std::any& settled) {
+                    const auto self = screen.lock();
+                    if (self && settled.has_value())
+                        self->showCounter(reply.data().integer("cnt"), reply.data().integer("buycnt"));
+                });
 }
 
 }  // namespace tovrane

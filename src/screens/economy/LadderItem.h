@@ -11,7 +11,7 @@ struct GameData;
 class LadderItem : public LayoutNode {
 public:
     /// `rank` is 0 for a player who holds no position.
-    LadderItem(Portrait info, const GameData& game, int rank);
+    LadderItem(Portrait info, GameData& game, int rank);
 
     void hideBattleBtn() { find("btn_fight").hide(); }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <optional>
 
@@ -7,7 +8,10 @@
 
 namespace tovrane {
 
+class Reply;
 class ReplyValue;
+struct GameData;
+struct PendingSpend;
 
 struct LadderTarget {
     int rank = 0;
@@ -15,11 +19,16 @@ struct LadderTarget {
 };
 
 /// Asks for the service's approval and starts the battle. With no challenge left, offers to buy one.
-void requestLadderFight(const LadderTarget& target);
+void requestLadderFight(GameData& game, const LadderTarget& target);
 
 /// Whether the player's VIP level allows one more purchase today.
 bool mayBuyLadderChallenge(int buycnt);
-/// Books and announces what the reply to a purchase says it cost.
-void payForLadderChallenge(const ReplyValue& data);
+/// Books and announces what the reply to a purchase says it cost, and returns it.
+double payForLadderChallenge(const ReplyValue& data);
+
+/// A fight's approval or refusal, which changes nothing of the player's data: what it starts is the hub's.
+std::any settleLadderFight(GameData& game, const PendingSpend& spend, const Reply& reply);
+/// A challenge bought, from the screen or from a row's offer: its price leaves the mirror. Holds the price once booked.
+std::any settleLadderPurchase(GameData& game, const PendingSpend& spend, const Reply& reply);
 
 }  // namespace tovrane
