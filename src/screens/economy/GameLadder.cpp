@@ -72,7 +72,7 @@ void GameLadder::onRefresh(const std::vector<LadderEntry>& list, const std::vect
     auto& rows = find<ListView>("list");
     rows.clear();
     for (auto entry = list.rbegin(); entry != list.rend(); ++entry)
-        rows.add<LadderItem>(entry->info, game(), entry->rank);
+        rows.add<LadderItem>(entry->info, game(), entry->rank, weakSelf());
     rows.add<LadderItem>(Portrait{.uid = mSerData->data.id, .uname = game().user.name}, game(), my).hideBattleBtn();
     find("empty_hint").setVisible(list.empty());
 

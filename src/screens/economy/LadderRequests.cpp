@@ -14,18 +14,19 @@
 namespace tovrane {
 namespace {
 
-/// Null unless a fight could start now.
-LadderHost* freeHost() {
+/// Null unless a fight for `target` could start now.
+LadderHost* freeHost(const LadderTarget& target) {
+    if (!target.screen.lock()) return nullptr;
     auto* host = dynamic_cast<LadderHost*>(&BaseScene::running());
     return host && host->canFightLadder() ? host : nullptr;
 }
 
-void requestOpponent(int rank, std::int64_t uid) {
-    web().get("getLadderUser", {{"u", uid}}, [rank](const Reply& reply) {
+void requestOpponent(const LadderTarget& target) {
+    web().get("getLadderUser", {{"u", *target.uid}}, [target](const Reply& reply) {
         const ReplyValue data = reply.data();
         if (!reply.ok() || data["equips"].isNull() || data["charId"].isNull()) return;
         const std::optional<PlayerSnapshot> info = unserializeSnapshot(data.json());
-        if (LadderHost* host = freeHost(); host && info) host->fightLadder({rank, info});
+        if (LadderHost* host = freeHost(target); host && info) host->fightLadder({target.rank, info});
     });
 }
 
@@ -35,7 +36,7 @@ void offerChallenge(GameData& game, const LadderTarget& target, int buycnt) {
         if (!mayBuyLadderChallenge(buycnt)) return showTip("挑战次数已达上限，提升vip可增加次数");
         if (mSerData->data.yb < price) return;
         web().spend(game, {.action = "buyMyLadderInfo"}, [&game, target](const Reply&, const std::any& settled) {
-            if (settled.has_value() && freeHost()) requestLadderFight(game, target);
+            if (settled.has_value() && freeHost(target)) requestLadderFight(game, target);
         });
     };
     mUIManager->showCommonTip(buy, "", fmt::format("今日挑战次数已用完,是否\n花费{}元宝继续挑战？", price));
@@ -47,10 +48,10 @@ void requestLadderFight(GameData& game, const LadderTarget& target) {
     // An approval changes nothing of the player's own: it only lets the battle start, while the hub can hold it.
     web().spend(game, {.action = "fightLadder", .params = {web().deviceTime()}},
                 [&game, target](const Reply& reply, const std::any&) {
-                    LadderHost* host = freeHost();
+                    LadderHost* host = freeHost(target);
                     if (!host) return;
                     if (!reply.ok()) return offerChallenge(game, target, reply.data().integer("buycnt"));
-                    if (target.uid) return requestOpponent(target.rank, *target.uid);
+                    if (target.uid) return requestOpponent(target);
                     host->fightLadder({.rank = target.rank});
                 });
 }

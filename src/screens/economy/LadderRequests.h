@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/scene/WeakNode.h"
+
 // These outlive the ladder screen and its rows: what was asked for goes on when a late reply comes.
 
 namespace tovrane {
@@ -16,9 +18,11 @@ struct PendingSpend;
 struct LadderTarget {
     int rank = 0;
     std::optional<std::int64_t> uid;  ///< A robot has none.
+    WeakNode<> screen;                ///< The ladder screen: its fights start only while it stands.
 };
 
-/// Asks for the service's approval and starts the battle. With no challenge left, offers to buy one.
+/// Asks for the service's approval and starts the battle, if the screen still stands by then. With no challenge left,
+/// offers to buy one.
 void requestLadderFight(GameData& game, const LadderTarget& target);
 
 /// Whether the player's VIP level allows one more purchase today.
