@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Trial.h"
@@ -36,8 +37,13 @@ public:
     using PlayTest::saved;
     using PlayTest::user;
 
-    /// Given in every case, so that the service takes each spend once and its balance says whether it was taken.
-    void enterHubWithSomeYb() { enterHubWithYb(1000); }
+    /// A player who has cleared the tower, which opens the premium draws and the ladder, with premium currency to
+    /// spend, so that the service's balance says whether a spend was taken.
+    void enterHubWithSomeYb() {
+        play->hub();
+        user().max_floor = kTopFloor;
+        enterHubWithYb(1000);
+    }
 
     /// The player's coins and carried items when the spend was sent.
     double coins = 0;
@@ -53,26 +59,26 @@ protected:
     }
 };
 
+/// Opens the screen of `button` on the hub, and then does `more`.
+std::function<void(SpendAnswersTest&)> opens(
+    std::string button, std::function<void(SpendAnswersTest&)> more = [](SpendAnswersTest&) {}) {
+    return [button = std::move(button), more = std::move(more)](SpendAnswersTest& t) {
+        t.enterHubWithSomeYb();
+        t.play->tap(button);
+        more(t);
+    };
+}
+
 const std::vector<PaidFor>& everySpend() {
     static const std::vector<PaidFor> spends{
         {.action = "buyItem",
-         .open =
-             [](SpendAnswersTest& t) {
-                 t.enterHubWithSomeYb();
-                 t.play->tap("btn_shop");
-                 t.play->tap("btn_tab2");
-             },
+         .open = opens("btn_shop", [](SpendAnswersTest& t) { t.play->tap("btn_tab2"); }),
          .control = "list/item[1]/btn_buy",
          .tips = {"消耗元宝 -90", "获得 复活丹"},
          .expectDelivered = [](SpendAnswersTest& t) { EXPECT_EQ(t.saved().user.shopItemCount(kRevivePill), 1); },
          .yb = 910},
         {.action = "costyb",
-         .open =
-             [](SpendAnswersTest& t) {
-                 t.enterHubWithSomeYb();
-                 t.user().max_floor = kTopFloor;
-                 t.play->tap("btn_lottery");
-             },
+         .open = opens("btn_lottery"),
          .control = "btn_yb2",
          .tips = {"花费元宝 -900"},
          .expectDelivered =
@@ -82,23 +88,16 @@ const std::vector<PaidFor>& everySpend() {
              },
          .yb = 100},
         {.action = "grap",
-         .open =
-             [](SpendAnswersTest& t) {
-                 t.enterHubWithSomeYb();
-                 t.play->tap("btn_bank");
-             },
+         .open = opens("btn_bank"),
          .control = "btn_grab",
          .tips = {"消耗元宝 -200"},
          .expectDelivered = [](SpendAnswersTest&) {},
          .yb = 800},
         {.action = "upAchieve",
-         .open =
-             [](SpendAnswersTest& t) {
-                 t.enterHubWithSomeYb();
-                 t.user().max_floor = 90;
-                 t.play->tap("btn_chengji");
-                 for (int coinStep = 0; coinStep < 6; ++coinStep) t.play->tap("list/item[2]/btn_lingqu");
-             },
+         .open = opens("btn_chengji",
+                       [](SpendAnswersTest& t) {
+                           for (int coinStep = 0; coinStep < 6; ++coinStep) t.play->tap("list/item[2]/btn_lingqu");
+                       }),
          .control = "list/item[2]/btn_lingqu",
          .tips = {"获得元宝 +10"},
          .expectDelivered =
@@ -117,45 +116,25 @@ const std::vector<PaidFor>& everySpend() {
          .expectDelivered = [](SpendAnswersTest&) {},
          .yb = 1005},
         {.action = "getQiriGift",
-         .open =
-             [](SpendAnswersTest& t) {
-                 t.enterHubWithSomeYb();
-                 t.play->tap("btn_7day");
-             },
+         .open = opens("btn_7day"),
          .control = "btn_lingqu",
          .tips = {"获得金币 888"},
          .expectDelivered = [](SpendAnswersTest& t) { EXPECT_EQ(t.saved().user.gold, t.coins + 888); },
          .yb = 1000},
         {.action = "getXsGift",
-         .open =
-             [](SpendAnswersTest& t) {
-                 t.enterHubWithSomeYb();
-                 t.play->tap("btn_xinshou");
-             },
+         .open = opens("btn_xinshou"),
          .control = "Button_1",
          .tips = {"获得金币 +1000"},
          .expectDelivered = [](SpendAnswersTest& t) { EXPECT_EQ(t.saved().user.gold, t.coins + 1000); },
          .yb = 1000},
         {.action = "getJoinQQfl",
-         .open =
-             [](SpendAnswersTest& t) {
-                 t.enterHubWithSomeYb();
-                 t.play->tap("btn_qqfl");
-                 t.play->type("txf_code", "TOVRANE");
-             },
+         .open = opens("btn_qqfl", [](SpendAnswersTest& t) { t.play->type("txf_code", "TOVRANE"); }),
          .control = "btn_ok",
          .tips = {"恭喜你获得铜币 +1000 元宝 +200"},
          .expectDelivered = [](SpendAnswersTest& t) { EXPECT_EQ(t.saved().user.gold, t.coins + 1000); },
          .yb = 1200},
         {.action = "buyMyLadderInfo",
-         .open =
-             [](SpendAnswersTest& t) {
-                 t.play->hub();
-                 t.user().max_floor = kTopFloor;
-                 t.enterHubWithSomeYb();
-                 t.play->tap("btn_ladder");
-                 t.play->tap("btn_add");
-             },
+         .open = opens("btn_ladder", [](SpendAnswersTest& t) { t.play->tap("btn_add"); }),
          .control = "btn_ok",
          .tips = {"消耗元宝 10"},
          .expectDelivered = [](SpendAnswersTest&) {},
