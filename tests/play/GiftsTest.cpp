@@ -174,6 +174,20 @@ TEST_F(GiftsTest, TheNewbieCalendarRunsThroughItsSevenDays) {
     EXPECT_EQ(saved().user.heros[2].state, Ownership::Owned);
 }
 
+TEST_F(GiftsTest, ANewbieGiftAnsweredAfterTheCalendarHasMovedOnIsTheDayItWasClaimedOn) {
+    open("btn_xinshou");
+    const double coins = user().gold;
+    network->hold("getXsGift");
+    play->tap("Button_1");
+    account().gift_xs = 6;
+    network->release();
+    play->frame();
+    EXPECT_THAT(play->tips(), ElementsAre("获得金币 +1000"));
+    EXPECT_EQ(saved().user.gold, coins + 1000);
+    EXPECT_EQ(account().speed_rate, 0);
+    EXPECT_EQ(account().gift_xs_fetched, 0) << "the sixth day is still to be claimed";
+}
+
 TEST_F(GiftsTest, TheGiftOfAHeroLeavesThatHeroInUse) {
     play->hub();
     user().heros[0].state = Ownership::Owned;
