@@ -13,6 +13,7 @@
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/login/LoginScene.h"
 #include "screens/battle/BattleSettlers.h"
+#include "screens/economy/EconomySettlers.h"
 #include "screens/growth/GrowthSettlers.h"
 
 namespace tovrane {
@@ -37,6 +38,7 @@ MyApp::MyApp(const Host& host, const WritableDirectory& directory)
     // A spend resumed after login finds its settler whatever scene asks.
     addGrowthSettlers(world_.getWebService());
     addBattleSettlers(world_.getWebService());
+    addEconomySettlers(world_.getWebService());
 }
 
 MyApp::~MyApp() {

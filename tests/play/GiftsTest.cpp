@@ -131,7 +131,8 @@ TEST_F(GiftsTest, TheSignInCalendarGivesAndSavesEachDaysGift) {
     play->wait(11);
     play->tap("btn_back");
     network->release();
-    EXPECT_THAT(play->tips(), ElementsAre("获得金币 1888", StartsWith("获得装备 ")));
+    EXPECT_THAT(play->tips(),
+                ElementsAre("网络较慢，服务器确认后将自动完成", "获得金币 1888", StartsWith("获得装备 ")));
     EXPECT_EQ(saved().user.gold, coins + 1888);
     EXPECT_THAT(saved().user.items, SizeIs(items + 1));
 }
@@ -172,6 +173,20 @@ TEST_F(GiftsTest, TheNewbieCalendarRunsThroughItsSevenDays) {
     }
     EXPECT_EQ(saved().user.gold, coins + 94000);
     EXPECT_EQ(saved().user.heros[2].state, Ownership::Owned);
+}
+
+TEST_F(GiftsTest, ANewbieGiftAnsweredAfterTheCalendarHasMovedOnIsTheDayItWasClaimedOn) {
+    open("btn_xinshou");
+    const double coins = user().gold;
+    network->hold("getXsGift");
+    play->tap("Button_1");
+    account().gift_xs = 6;
+    network->release();
+    play->frame();
+    EXPECT_THAT(play->tips(), ElementsAre("获得金币 +1000"));
+    EXPECT_EQ(saved().user.gold, coins + 1000);
+    EXPECT_EQ(account().speed_rate, 0);
+    EXPECT_EQ(account().gift_xs_fetched, 0) << "the sixth day is still to be claimed";
 }
 
 TEST_F(GiftsTest, TheGiftOfAHeroLeavesThatHeroInUse) {

@@ -291,9 +291,11 @@ TEST_F(HubTest, ManyGrantsArePaidAPageAtATimeEachOnceThoughAReplyIsLostBetweenTh
     enterHub();
     EXPECT_EQ(saved().user.gold, before + kGrants * (kGrants + 1) / 2);
     EXPECT_EQ(account().yb, 20);
-    // The second page asked for again, each after it up to the last, which says that nothing remains, and the new
-    // hub's own request.
-    EXPECT_THAT(paidMarks(), ElementsAre("0", "50", "50", "100", "150", "200", "250", "251"));
+    // The second page asked for again, after a pause in which the new hub may have asked for it too, and each page
+    // after it up to the last.
+    const std::vector<std::string> marks = paidMarks();
+    EXPECT_THAT(std::vector(marks.begin(), marks.begin() + 3), ElementsAre("0", "50", "50"));
+    EXPECT_THAT(marks, testing::IsSupersetOf({"100", "150", "200", "250"}));
     enterHub();
     EXPECT_EQ(saved().user.gold, before + kGrants * (kGrants + 1) / 2);
     EXPECT_EQ(ybOnTheService(), 20);

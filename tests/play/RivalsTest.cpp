@@ -309,5 +309,31 @@ TEST_F(LadderTest, AnApprovalTooLateForItsCopyIsAskedForAgainAndStartsOneBattle)
     EXPECT_THAT(network->sent("fightLadder"), SizeIs(2));
 }
 
+TEST_F(LadderTest, AnApprovalThatComesAfterTheLadderHasClosedStartsNoBattle) {
+    arrive("甲", 1e9, 10);
+    tap("btn_ladder");
+    network->hold("fightLadder");
+    tap(row(1, "btn_fight"));
+    play->hub();
+    network->release();
+    play->wait(1);
+    EXPECT_FALSE(fighting());
+
+    // A challenge bought from a refused fight's offer is paid for, but its fight waits for the ladder.
+    tap("btn_ladder");
+    network->rewrite("fightLadder", [](Json& reply) { reply["ret"] = 0; });
+    network->hold("buyMyLadderInfo");
+    tap(row(1, "btn_fight"));
+    tap("btn_ok");
+    play->hub();
+    network->release();
+    play->wait(1);
+    EXPECT_FALSE(fighting());
+    EXPECT_THAT(play->tips(), ElementsAre("消耗元宝 10"));
+    EXPECT_THAT(network->sent("fightLadder"), SizeIs(2));
+    tap("btn_ladder");
+    expectTheServiceToAgreeOnYb();
+}
+
 }  // namespace
 }  // namespace tovrane

@@ -137,7 +137,11 @@ void settleWhenAnswered(const std::weak_ptr<SpendBook>& weakBook, const Host& ho
             fire(GameEvent::EVENT_REFRESH_GOLD);
         }
         game.save();
-        if (then) then(Reply(*json), settled);
+        try {
+            if (then) then(Reply(*json), settled);
+        } catch (const MalformedReply& fault) {
+            logging::warn("{}: the screen showed none of it, as {}", spend.action, fault.what());
+        }
         return true;
     };
     copies.gaveUp = [weakBook, &game, rid = spend.rid, overlay](GiveUp why, int /*status*/) mutable {

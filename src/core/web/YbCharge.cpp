@@ -6,16 +6,6 @@
 
 namespace tovrane {
 
-void requestCostYb(double cost, std::function<void(double taken)> grant, Timestamp timestamp, Params goods) {
-    Params params = std::move(goods);
-    params.emplace_back("cost", cost);
-    if (timestamp == Timestamp::Sent) params.push_back(web().deviceTime());
-
-    web().get("costyb", std::move(params), [grant = std::move(grant)](const Reply& reply) {
-        if (const auto taken = bookYbTaken(reply)) grant(*taken);
-    });
-}
-
 Spend ybCharge(double cost, std::string purpose, Params goods, Timestamp timestamp, Params params) {
     params.emplace_back("cost", cost);
     if (timestamp == Timestamp::Sent) params.push_back(web().deviceTime());

@@ -78,9 +78,9 @@ std::optional<SignInGift> grantSignInGift(GameData& game, ServerRecord& account,
     return gift;
 }
 
-std::optional<NewbieGift> grantNewbieGift(GameData& game, ServerRecord& account) {
-    if (!isCalendarDay(account.gift_xs)) return std::nullopt;
-    const NewbieGift& gift = kNewbieGifts[account.gift_xs - 1];
+std::optional<NewbieGift> grantNewbieGift(GameData& game, ServerRecord& account, int day) {
+    if (!isCalendarDay(day)) return std::nullopt;
+    const NewbieGift& gift = kNewbieGifts[day - 1];
 
     switch (gift.kind) {
         case NewbieGift::Kind::Coins: game.addGold(gift.coins); break;
@@ -91,7 +91,7 @@ std::optional<NewbieGift> grantNewbieGift(GameData& game, ServerRecord& account)
                 hero.state = Ownership::Owned;
             break;
     }
-    account.gift_xs_fetched = 1;
+    if (day == account.gift_xs) account.gift_xs_fetched = 1;
     return gift;
 }
 

@@ -53,7 +53,8 @@ struct NewbieGift {
     int coins = 0;
 };
 
-/// Grants the gift of the account's present day, if the calendar has that day.
-std::optional<NewbieGift> grantNewbieGift(GameData& game, ServerRecord& account);
+/// Grants the gift of `day`, the account's present day when it was claimed, if the calendar has that day. The day is
+/// marked fetched unless the account has moved on to another since.
+std::optional<NewbieGift> grantNewbieGift(GameData& game, ServerRecord& account, int day);
 
 }  // namespace tovrane

@@ -54,12 +54,16 @@ void AchieveItem::fetchAward(const AchievementRow& step) {
 }
 
 void AchieveItem::requestAddAchieveYb(const AchievementRow& step) {
-    web().get("upAchieve", {{"pid", step.id}, {"u", mSerData->data.id}, {"yb", step.cost}},
-              [&game = game_](const Reply& reply) {
-                  if (!reply.ok()) return;
-                  const int id = reply.data().integer("pid");
-                  if (gamedata::data().achievement.find(id)) grant(game, context().tables.getAchievementById(id));
-              });
+    web().spend(game_,
+                {.action = "upAchieve", .params = {{"pid", step.id}, {"u", mSerData->data.id}, {"yb", step.cost}}});
+}
+
+std::any settleUpAchieve(GameData& game, const PendingSpend& /*spend*/, const Reply& reply) {
+    if (!reply.ok()) return {};
+    // The grant follows the step that the reply names; every row redraws on the refresh.
+    const int id = reply.data().integer("pid");
+    if (gamedata::data().achievement.find(id)) grant(game, context().tables.getAchievementById(id));
+    return {};
 }
 
 }  // namespace tovrane

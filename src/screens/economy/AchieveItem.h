@@ -1,9 +1,17 @@
 #pragma once
 
+#include <any>
+
 #include "core/LayoutNode.h"
 #include "model/rules/Achievements.h"
 
 namespace tovrane {
+
+class Reply;
+struct PendingSpend;
+
+/// A premium step's claim that the service has answered: the step that the reply names is marked and paid.
+std::any settleUpAchieve(GameData& game, const PendingSpend& spend, const Reply& reply);
 
 /// The row of one achievement: its next step, and the button that claims it.
 class AchieveItem : public LayoutNode {

@@ -75,17 +75,21 @@ void DailyTask::claimChest() {
         return showTip(*refusal == ChestRefusal::DoneForToday ? "今日已经完成，请明日再来。"
                                                               : "勤奋值不足，继续加油。");
 
-    const auto redraw = whileAlive([this] { onRefreshAward(); });
-    web().get("updateDailyTask", {{"pid", std::get<const DailyAwardRow*>(next)->id}}, [redraw](const Reply& reply) {
-        if (!reply.ok()) return;
-        const DailyAwardRow* chest = gamedata::data().dailyaward.find(reply.data().integer("pid"));
-        if (!chest) return;
+    web().spend(game(), {.action = "updateDailyTask", .params = {{"pid", std::get<const DailyAwardRow*>(next)->id}}},
+                [redraw = whileAlive([this] { onRefreshAward(); })](const Reply& reply, const std::any&) {
+                    if (reply.ok()) redraw();
+                });
+}
 
-        receiveChest(mSerData->data, *chest);
-        showTip(fmt::format("获得元宝 +{}", chest->num));
-        fire(GameEvent::EVENT_REFRESH_GOLD);
-        redraw();
-    });
+std::any settleUpdateDailyTask(GameData& /*game*/, const PendingSpend& /*spend*/, const Reply& reply) {
+    if (!reply.ok()) return {};
+    const DailyAwardRow* chest = gamedata::data().dailyaward.find(reply.data().integer("pid"));
+    if (!chest) return {};
+
+    receiveChest(mSerData->data, *chest);
+    showTip(fmt::format("获得元宝 +{}", chest->num));
+    fire(GameEvent::EVENT_REFRESH_GOLD);
+    return {};
 }
 
 void requestGetDailyTask(GameData& game, std::function<void()> done) {

@@ -24,6 +24,17 @@ BankState readBank(const ReplyValue& data) {
     return bank;
 }
 
+/// Books the amount that a confirmed reply names, announces it, and returns it.
+std::any bookAmount(const Reply& reply, std::string_view field, void (*book)(ServerRecord&, double),
+                    std::string_view tip) {
+    if (!reply.ok()) return {};
+    const double amount = reply.data().number(field);
+    book(mSerData->data, amount);
+    showTip(std::string(tip) + numberText(amount));
+    fire(GameEvent::EVENT_REFRESH_GOLD);
+    return amount;
+}
+
 }  // namespace
 
 GameBank::GameBank() : GamePanel("ccs/BankNode.csb") {
@@ -72,28 +83,29 @@ void GameBank::requestGrap(const BankState& bank) {
         return;
     }
 
-    web().get("grap", {{"pid", bank.activityId}}, [self = weakSelf<GameBank>()](const Reply& reply) {
-        if (!reply.ok()) return;
-        const double cost = reply.data().number("cost");
-        bookDeposit(mSerData->data, cost);
-        showTip("消耗元宝 -" + numberText(cost));
-        fire(GameEvent::EVENT_REFRESH_GOLD);
-        if (const auto screen = self.lock()) {
-            screen->find("btn_grab").hide();
-            screen->requestGetBankInfo();
-        }
-    });
+    web().spend(game(), {.action = "grap", .params = {{"pid", bank.activityId}}},
+                [self = weakSelf<GameBank>()](const Reply&, const std::any& settled) {
+                    if (!settled.has_value()) return;
+                    if (const auto screen = self.lock()) {
+                        screen->find("btn_grab").hide();
+                        screen->requestGetBankInfo();
+                    }
+                });
 }
 
 void GameBank::requestGetBankAward() {
-    web().get("getBankAward", {}, [self = weakSelf<GameBank>()](const Reply& reply) {
-        if (!reply.ok()) return;
-        const double paid = reply.data().number("yb");
-        bookClaim(mSerData->data, paid);
-        showTip("获得元宝 +" + numberText(paid));
-        fire(GameEvent::EVENT_REFRESH_GOLD);
-        if (const auto screen = self.lock()) screen->requestGetBankInfo();
-    });
+    web().spend(game(), {.action = "getBankAward"},
+                [self = weakSelf<GameBank>()](const Reply&, const std::any& settled) {
+                    if (const auto screen = self.lock(); screen && settled.has_value()) screen->requestGetBankInfo();
+                });
+}
+
+std::any settleGrap(GameData& /*game*/, const PendingSpend& /*spend*/, const Reply& reply) {
+    return bookAmount(reply, "cost", bookDeposit, "消耗元宝 -");
+}
+
+std::any settleGetBankAward(GameData& /*game*/, const PendingSpend& /*spend*/, const Reply& reply) {
+    return bookAmount(reply, "yb", bookClaim, "获得元宝 +");
 }
 
 }  // namespace tovrane

@@ -14,17 +14,18 @@ namespace {
 constexpr int kHasFriendAlready = 0;
 constexpr int kNoSuchCode = -1;
 
-void onRequestFinished(const Reply& reply) {
-    if (reply.is(kHasFriendAlready)) return showTip("你已经邀请好友了，不能重复邀请。");
-    if (reply.is(kNoSuchCode)) return showTip(fmt::format("邀请码【{}】不存在", reply.data().text()));
-    if (!reply.ok()) return;
+}  // namespace
+
+std::any settleInvitation(GameData& /*game*/, const PendingSpend& /*spend*/, const Reply& reply) {
+    if (reply.is(kHasFriendAlready)) showTip("你已经邀请好友了，不能重复邀请。");
+    if (reply.is(kNoSuchCode)) showTip(fmt::format("邀请码【{}】不存在", reply.data().text()));
+    if (!reply.ok()) return {};
 
     acceptInvitation(mSerData->data, reply.data().text());
     fire(GameEvent::EVENT_REFRESH_GOLD);
     showTip(fmt::format("成功邀请，获得元宝 {}", kInvitationReward));
+    return {};
 }
-
-}  // namespace
 
 GameInvite::GameInvite() : GamePanel("ccs/InviteNode.csb") {
     closeOn("btn_back");
@@ -52,10 +53,8 @@ void GameInvite::sendCode() {
     if (const auto refusal = checkInvitation(mSerData->data, code))
         return showTip(refusal == InvitationRefusal::OwnCode ? "不可以邀请自己" : "邀请码长度不对");
 
-    web().get("reqInvalCode1", {{"code", code}}, [redraw = whileAlive([this] { onRefresh(); })](const Reply& reply) {
-        onRequestFinished(reply);
-        redraw();
-    });
+    web().spend(game(), {.action = "reqInvalCode1", .params = {{"code", code}}},
+                [redraw = whileAlive([this] { onRefresh(); })](const Reply&, const std::any&) { redraw(); });
 }
 
 }  // namespace tovrane

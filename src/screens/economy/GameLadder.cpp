@@ -72,7 +72,7 @@ void GameLadder::onRefresh(const std::vector<LadderEntry>& list, const std::vect
     auto& rows = find<ListView>("list");
     rows.clear();
     for (auto entry = list.rbegin(); entry != list.rend(); ++entry)
-        rows.add<LadderItem>(entry->info, game(), entry->rank);
+        rows.add<LadderItem>(entry->info, game(), entry->rank, weakSelf());
     rows.add<LadderItem>(Portrait{.uid = mSerData->data.id, .uname = game().user.name}, game(), my).hideBattleBtn();
     find("empty_hint").setVisible(list.empty());
 
@@ -99,13 +99,12 @@ void GameLadder::offerPurchase() {
 }
 
 void GameLadder::requestPurchase() {
-    web().get("buyMyLadderInfo", {}, [screen = weakSelf<GameLadder>()](const Reply& reply) {
-        if (!reply.ok()) return;
-        const int cnt = reply.data().integer("cnt");
-        const int buycnt = reply.data().integer("buycnt");
-        payForLadderChallenge(reply.data());
-        if (const auto self = screen.lock()) self->showCounter(cnt, buycnt);
-    });
+    web().spend(game(), {.action = "buyMyLadderInfo"},
+                [screen = weakSelf<GameLadder>()](const Reply& reply, const std::any& settled) {
+                    const auto self = screen.lock();
+                    if (self && settled.has_value())
+                        self->showCounter(reply.data().integer("cnt"), reply.data().integer("buycnt"));
+                });
 }
 
 }  // namespace tovrane

@@ -4,10 +4,13 @@
 
 #include "base/NumberText.h"
 #include "core/Globals.h"
+#include "core/web/WebService.h"
 #include "core/web/YbCharge.h"
 #include "model/player/GameData.h"
+#include "model/player/PendingSpend.h"
 #include "platform/widgets/Button.h"
 #include "screens/economy/DlgLotteryTip.h"
+#include "screens/economy/EconomySettlers.h"
 
 namespace tovrane {
 
@@ -79,15 +82,27 @@ void GameLottery::onClickYbBuy(const YbDraw& draw) {
     if (const auto refusal = checkYbDraw(game(), *mSerData, draw)) return refuse(*refusal);
 
     // The reply rolls the draw that was paid for, whichever button has been pressed since.
-    requestCostYb(priceOf(draw, *mSerData), [&game = game(), draw, self = weakSelf<GameLottery>()](double taken) {
-        const ItemList won = rollYbDraw(game, context(), draw);
-        game.save();
+    web().spend(game(),
+                {.action = "costyb",
+                 .params = {{"cost", priceOf(draw, *mSerData)}, web().deviceTime()},
+                 .purpose = std::string(kYbDrawPurpose),
+                 .goods = {{"items", draw.items}}},
+                [self = weakSelf<GameLottery>()](const Reply&, const std::any& settled) {
+                    const auto* won = std::any_cast<ItemList>(&settled);
+                    if (const auto panel = self.lock(); panel && won && !won->empty()) panel->showPrizes(*won);
+                });
+}
 
-        playEffect("God_sword1");
-        showTip("花费元宝 -" + numberText(taken));
-        for (const ItemPtr& item : won) showTip(wonText(*item));
-        if (const auto panel = self.lock()) panel->showPrizes(won);
-    });
+std::any settleYbDraw(GameData& game, const PendingSpend& spend, const Reply& reply) {
+    const std::optional<double> taken = bookYbTaken(reply);
+    if (!taken) return {};
+    const ItemList won =
+        rollYbDraw(game, context(), {.fullPrice = 0, .items = static_cast<int>(spendNumber(spend.goods, "items"))});
+
+    playEffect("God_sword1");
+    showTip("花费元宝 -" + numberText(*taken));
+    for (const ItemPtr& item : won) showTip(wonText(*item));
+    return won;
 }
 
 void GameLottery::showPrizes(const ItemList& items) {

@@ -1,8 +1,9 @@
 #include "screens/economy/GiftCalendar.h"
 
+#include <utility>
+
 #include "core/Globals.h"
 #include "core/web/WebService.h"
-#include "model/player/GameData.h"
 
 namespace tovrane {
 
@@ -10,14 +11,11 @@ GiftCalendar::GiftCalendar(std::string_view layoutPath) : GamePanel(layoutPath) 
     closeOn("btn_back");
 }
 
-void GiftCalendar::claim(std::string_view action, Grantor grant) {
-    web().get(action, {web().installation()},
-              [&game = game(), grant, redraw = whileAlive([this] { onRefresh(); })](const Reply& reply) {
-                  if (!reply.ok()) return;
-                  grant(game, reply);
-                  game.save();
-                  redraw();
-              });
+void GiftCalendar::claim(std::string_view action, Params goods) {
+    web().spend(game(), {.action = std::string(action), .params = {web().installation()}, .goods = std::move(goods)},
+                [redraw = whileAlive([this] { onRefresh(); })](const Reply& reply, const std::any&) {
+                    if (reply.ok()) redraw();
+                });
 }
 
 }  // namespace tovrane

@@ -1,5 +1,7 @@
 #include "screens/economy/LadderItem.h"
 
+#include <utility>
+
 #include "model/player/GameData.h"
 #include "screens/economy/LadderRequests.h"
 
@@ -10,7 +12,8 @@ constexpr Color kOwnColor{0, 255, 0};
 
 }  // namespace
 
-LadderItem::LadderItem(Portrait info, const GameData& game, int rank) : LayoutNode("ccs/LadderItemNode.csb") {
+LadderItem::LadderItem(Portrait info, GameData& game, int rank, WeakNode<> screen)
+    : LayoutNode("ccs/LadderItemNode.csb") {
     if (info.isMe()) {
         // The service knows only how the player looked at the last win.
         info.charId = game.user.charId;
@@ -23,8 +26,8 @@ LadderItem::LadderItem(Portrait info, const GameData& game, int rank) : LayoutNo
     setText("lbl_rank", rank == 0 ? "" : std::to_string(rank));
     info.showHeadIn(*this);
 
-    onClick("btn_fight", [target = LadderTarget{rank, info.uid}] {
-        if (target.rank != 0) requestLadderFight(target);
+    onClick("btn_fight", [&game, target = LadderTarget{rank, info.uid, std::move(screen)}] {
+        if (target.rank != 0) requestLadderFight(game, target);
     });
 }
 

@@ -10,8 +10,8 @@ struct GameData;
 /// A position of the ladder and its holder, with the button that challenges for it.
 class LadderItem : public LayoutNode {
 public:
-    /// `rank` is 0 for a player who holds no position.
-    LadderItem(Portrait info, const GameData& game, int rank);
+    /// `rank` is 0 for a player who holds no position; `screen` is the ladder screen that lists the row.
+    LadderItem(Portrait info, GameData& game, int rank, WeakNode<> screen = {});
 
     void hideBattleBtn() { find("btn_fight").hide(); }
 };

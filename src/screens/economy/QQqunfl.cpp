@@ -16,19 +16,25 @@ namespace {
 
 constexpr int kClaimedBefore = -1;
 
-void onRequestFinished(GameData& game, const Reply& reply) {
-    if (reply.is(kClaimedBefore)) return showTip("你已领取");
-    if (!reply.ok()) return showTip("福利码输入错误，请仔细核对");
+}  // namespace
+
+std::any settleWelfare(GameData& game, const PendingSpend& /*spend*/, const Reply& reply) {
+    if (reply.is(kClaimedBefore)) {
+        showTip("你已领取");
+        return {};
+    }
+    if (!reply.ok()) {
+        showTip("福利码输入错误，请仔细核对");
+        return {};
+    }
 
     const double coins = reply.data().number("gp");
     const double yb = reply.data().number("yb");
     grantWelfare(game, mSerData->data, coins, yb);
-    game.save();
     showTip(fmt::format("恭喜你获得铜币 +{} 元宝 +{}", numberText(coins), numberText(yb)));
     fire(GameEvent::EVENT_REFRESH_GOLD);
+    return {};
 }
-
-}  // namespace
 
 QQqunfl::QQqunfl() : GamePanel("ccs/QQflNode.csb") {
     closeOn("btn_back");
@@ -48,11 +54,8 @@ void QQqunfl::onRefresh() {
 void QQqunfl::requestJoinQQ(const std::string& code) {
     if (code.size() != kWelfareCodeLength) return showTip("福利码长度不对");
 
-    web().get("getJoinQQfl", {{"code", code}},
-              [&game = game(), redraw = whileAlive([this] { onRefresh(); })](const Reply& reply) {
-                  onRequestFinished(game, reply);
-                  redraw();
-              });
+    web().spend(game(), {.action = "getJoinQQfl", .params = {{"code", code}}},
+                [redraw = whileAlive([this] { onRefresh(); })](const Reply&, const std::any&) { redraw(); });
 }
 
 }  // namespace tovrane

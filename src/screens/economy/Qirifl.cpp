@@ -20,16 +20,6 @@ constexpr std::array kAwardSlots{"item1", "item2", "item3"};
 /// From one prize's middle to the next.
 constexpr float kAwardPitch = 190;
 
-void onRequestFinished(GameData& game, const Reply& reply) {
-    const auto gift = grantSignInGift(game, mSerData->data, context().tables, reply.data().integer("val"));
-    if (!gift) return;
-    if (gift->coins > 0) {
-        fire(GameEvent::EVENT_REFRESH_GOLD);
-        showTip(fmt::format("获得金币 {}", gift->coins));
-    }
-    for (const ItemPtr& item : gift->items) showTip(fmt::format("获得装备 {}x1", item->name));
-}
-
 void showEquipment(Node& slot, const EquipRow& row) {
     slot.show();
     slot.find<Sprite>("img_item").setPicture(fmt::format("image/icon/{}.png", row.image));
@@ -81,7 +71,19 @@ void Qirifl::refreshAward(int day) {
 }
 
 void Qirifl::requestGetQiriGift() {
-    claim("getQiriGift", onRequestFinished);
+    claim("getQiriGift");
+}
+
+std::any settleQiriGift(GameData& game, const PendingSpend& /*spend*/, const Reply& reply) {
+    if (!reply.ok()) return {};
+    const auto gift = grantSignInGift(game, mSerData->data, context().tables, reply.data().integer("val"));
+    if (!gift) return {};
+    if (gift->coins > 0) {
+        fire(GameEvent::EVENT_REFRESH_GOLD);
+        showTip(fmt::format("获得金币 {}", gift->coins));
+    }
+    for (const ItemPtr& item : gift->items) showTip(fmt::format("获得装备 {}x1", item->name));
+    return {};
 }
 
 }  // namespace tovrane

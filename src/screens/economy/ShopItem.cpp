@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/web/WebService.h"
 #include "model/player/GameData.h"
+#include "model/player/PendingSpend.h"
 #include "model/rules/Shop.h"
 #include "tables/GameTemplate.h"
 
@@ -26,21 +27,27 @@ void announce(const ShopRow& goods) {
 }
 
 void requestBuyItem(const ShopRow& asked, GameData& game) {
-    web().get("buyItem", {{"pid", asked.id}, web().deviceTime()}, [&game, limit = asked.limitNum](const Reply& reply) {
-        if (reply.is(kDailyLimitReached)) showTip(fmt::format("此商品每日限购{}次，你的次数已用完", limit));
-        if (!reply.ok()) return;
-        const ShopRow* bought = gamedata::data().shop.find(reply.data().integer("pid"));
-        if (!bought) return;
-
-        receiveGoods(game, mSerData->data, context().tables, *bought);
-        game.save();
-        announce(*bought);
-        fire(GameEvent::EVENT_REFRESH_GOLD);
-        fire(GameEvent::EVENT_REFRESH_SHOPITEM);
-    });
+    web().spend(game, {.action = "buyItem", .params = {{"pid", asked.id}, web().deviceTime()}});
 }
 
 }  // namespace
+
+std::any settleBuyItem(GameData& game, const PendingSpend& spend, const Reply& reply) {
+    const auto& shop = gamedata::data().shop;
+    // The limit is the one of the row whose button was pressed.
+    const ShopRow* asked = shop.find(static_cast<int>(spendNumber(spend.params, "pid")));
+    if (reply.is(kDailyLimitReached) && asked)
+        showTip(fmt::format("此商品每日限购{}次，你的次数已用完", asked->limitNum));
+    if (!reply.ok()) return {};
+    const ShopRow* bought = shop.find(reply.data().integer("pid"));
+    if (!bought) return {};
+
+    receiveGoods(game, mSerData->data, context().tables, *bought);
+    announce(*bought);
+    fire(GameEvent::EVENT_REFRESH_GOLD);
+    fire(GameEvent::EVENT_REFRESH_SHOPITEM);
+    return {};
+}
 
 ShopItem::ShopItem(const ShopRow& info, GameData& game) : LayoutNode("ccs/ShopItemNode.csb") {
     setText("lbl_name", info.limitNum > 0 ? fmt::format("{}(限{}次)", info.name, info.limitNum) : info.name);

@@ -3,26 +3,12 @@
 #include <fmt/core.h>
 
 #include "core/Globals.h"
+#include "model/player/PendingSpend.h"
 #include "model/rules/Gifts.h"
 #include "model/rules/Prices.h"
 #include "platform/widgets/Button.h"
 
 namespace tovrane {
-namespace {
-
-void onRequestFinished(GameData& game, const Reply&) {
-    const auto gift = grantNewbieGift(game, mSerData->data);
-    if (!gift) return;
-    switch (gift->kind) {
-        case NewbieGift::Kind::Coins:
-            fire(GameEvent::EVENT_REFRESH_GOLD);
-            return showTip(fmt::format("获得金币 +{}", gift->coins));
-        case NewbieGift::Kind::BattleSpeed: return showTip("获得战斗速度x2");
-        case NewbieGift::Kind::Hero: return showTip("获得角色(青银)");
-    }
-}
-
-}  // namespace
 
 Xinshoufl::Xinshoufl() : GiftCalendar("ccs/xinshouNode.csb") {
     for (int day = 1; day <= kCalendarDays; ++day) onClick(ofDay("Button_", day), [this] { requestGetXsGift(); });
@@ -39,7 +25,23 @@ void Xinshoufl::onRefresh() {
 }
 
 void Xinshoufl::requestGetXsGift() {
-    claim("getXsGift", onRequestFinished);
+    // The gift is the one of the day on which it was claimed, whenever the answer comes.
+    claim("getXsGift", {{"day", mSerData->data.gift_xs}});
+}
+
+std::any settleXsGift(GameData& game, const PendingSpend& spend, const Reply& reply) {
+    if (!reply.ok()) return {};
+    const auto gift = grantNewbieGift(game, mSerData->data, static_cast<int>(spendNumber(spend.goods, "day")));
+    if (!gift) return {};
+    switch (gift->kind) {
+        case NewbieGift::Kind::Coins:
+            fire(GameEvent::EVENT_REFRESH_GOLD);
+            showTip(fmt::format("获得金币 +{}", gift->coins));
+            break;
+        case NewbieGift::Kind::BattleSpeed: showTip("获得战斗速度x2"); break;
+        case NewbieGift::Kind::Hero: showTip("获得角色(青银)"); break;
+    }
+    return {};
 }
 
 }  // namespace tovrane
