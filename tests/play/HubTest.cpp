@@ -224,8 +224,8 @@ TEST_F(HubTest, EveryGrantIsPaidOnceAndSavedWhateverComesBeforeIt) {
     });
     play->wait(1.1);
 
-    const std::string gift = "GM回馈老玩家，获得装备【" + user().items.at(0)->name + "】";
-    EXPECT_THAT(play->tips(), ElementsAre("获得推荐奖励", "比武台奖励元宝 10", "比武台奖励铜币 200", gift, gift,
+    const std::string gift = "GM回馈老玩家，获得装备【" + user().items.at(0)->name + "】×2";
+    EXPECT_THAT(play->tips(), ElementsAre("获得推荐奖励", "比武台奖励元宝 10", "比武台奖励铜币 200", gift,
                                           "回馈老玩家，赠送20元宝", "获得金币 +305"));
     EXPECT_EQ(play->text("txt_yb"), "30");
     EXPECT_EQ(saved().user.gold, 505);
@@ -299,6 +299,28 @@ TEST_F(HubTest, ManyGrantsArePaidAPageAtATimeEachOnceThoughAReplyIsLostBetweenTh
     enterHub();
     EXPECT_EQ(saved().user.gold, before + kGrants * (kGrants + 1) / 2);
     EXPECT_EQ(ybOnTheService(), 20);
+}
+
+TEST_F(HubTest, ThreeHundredGrantsShowAFewTipsOfSummedAmountsAndTheHubTakesTapsWhileTheyCome) {
+    for (int coins = 1; coins <= 240; ++coins) staff.grantCoins(account().id, coins);
+    for (int each = 0; each < 50; ++each) staff.grantYb(account().id, 2);
+    for (int each = 0; each < 10; ++each) staff.grantEquip(account().id, 1);
+    network->hold("getChargeGold");
+    play->wait(1.1);
+    play->tap("btn_setting");
+    EXPECT_TRUE(play->visible("sp_music")) << "the first page held the hub";
+    play->tap("btn_back");
+
+    network->release();
+    play->wait(1);
+    // One page lists 50, and a page's tips come one for each kind.
+    const std::string gift = "GM回馈老玩家，获得装备【" + user().items.at(0)->name + "】×10";
+    EXPECT_THAT(play->tips(), ElementsAre("获得金币 +1275", "获得金币 +3775", "获得金币 +6275", "获得金币 +8775",
+                                          "回馈老玩家，赠送20元宝", "获得金币 +8820", "回馈老玩家，赠送80元宝", gift));
+    EXPECT_EQ(network->sent("getChargeGold").size(), 6);
+    EXPECT_EQ(saved().user.gold, 240 * 241 / 2);
+    EXPECT_EQ(saved().user.items.size(), 10);
+    EXPECT_EQ(play->text("txt_yb"), "100");
 }
 
 TEST_F(HubTest, TheMonthCardPaysOnceAndCountsItsDaysOnceTheClockAnswers) {

@@ -122,6 +122,52 @@ TEST_F(LoginTest, AReplyWithoutItsTimesBarsNothing) {
     EXPECT_EQ(user().gold, 777);
 }
 
+TEST_F(LoginTest, ABusyServiceIsAskedAgainAfterGrowingPausesUntilThePlayerIsIn) {
+    const auto answer = [](int status) {
+        return [status](HttpResponse& response) {
+            response.status = status;
+            response.body = "<html>busy</html>";
+        };
+    };
+    network->rewriteResponse("login", answer(429));
+    play->tap("bg");
+    EXPECT_THAT(play->tips(), ElementsAre("服务器繁忙，2秒后自动重新登录"));
+    network->rewriteResponse("login", answer(503));
+    SeededRandom rules = random;
+    play->wait(2);
+    EXPECT_THAT(play->tips(), ElementsAre("服务器繁忙，4秒后自动重新登录"));
+    SeededRandom after = random;
+    EXPECT_EQ(after.real(), rules.real()) << "the pauses drew from the rules' random source";
+
+    play->until("Image_1");
+    EXPECT_EQ(saved().user.uid, account().id);
+    const std::vector<double> sent = network->sentAt("login");
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_THAT(sent[1] - sent[0], testing::AllOf(testing::Ge(1.5), testing::Le(2.1)));
+    EXPECT_THAT(sent[2] - sent[1], testing::AllOf(testing::Ge(3), testing::Le(4.1)));
+}
+
+TEST_F(LoginTest, ALoginLeftUnansweredIsSentAgainOnceThoughThePlayerTapsButARefusalIsOnlyTold) {
+    network->drop("login");
+    play->tap("bg");
+    std::vector<std::string> told;
+    play->until([&] { return !(told = play->tips()).empty(); }, "a word on the lost login");
+    EXPECT_THAT(told, ElementsAre("网络连接失败，2秒后自动重新登录"));
+    // The overlay has long gone, so the tap reaches the title.
+    play->tap("bg");
+    EXPECT_THAT(play->tips(), ElementsAre("正在重新登录，请稍候"));
+    play->until("Image_1");
+    EXPECT_EQ(network->sent("login").size(), 2);
+
+    restart();
+    network->rewriteResponse("login", [](HttpResponse& response) { response.status = 403; });
+    play->tap("bg");
+    EXPECT_THAT(play->tips(), ElementsAre("登录失败，请稍后再试"));
+    play->wait(120);
+    EXPECT_EQ(network->sent("login").size(), 1);
+    EXPECT_TRUE(play->visible("LoginScene"));
+}
+
 TEST_F(LoginTest, ShowsTheNoticeAndTheAgreement) {
     play->tap("btn_notice");
     EXPECT_THAT(play->text("txt_content"), HasSubstr("欢迎来到Tovrane"));

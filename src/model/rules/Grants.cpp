@@ -20,6 +20,11 @@ ItemList equipmentOf(const TempData& tables, const Grant& grant) {
     return EquipItem::fetchEquipById(tables, bounded(grant.gp), bounded(grant.yb));
 }
 
+GrantReceipt::Line& lineOf(GrantReceipt& receipt, Grant::Kind kind) {
+    const auto line = std::ranges::find(receipt.lines, kind, &GrantReceipt::Line::kind);
+    return line != receipt.lines.end() ? *line : receipt.lines.emplace_back(GrantReceipt::Line{.kind = kind});
+}
+
 }  // namespace
 
 GrantReceipt collectGrants(GameData& game, ServerRecord& account, const TempData& tables,
@@ -32,20 +37,25 @@ GrantReceipt collectGrants(GameData& game, ServerRecord& account, const TempData
     for (const Grant& grant : grants) {
         if (grant.number != 0 && (grant.number <= saved || !paid.insert(grant.number).second)) continue;
         game.last_grant_paid = std::max(game.last_grant_paid, grant.number);
+        ++receipt.paid;
+        GrantReceipt::Line& line = lineOf(receipt, grant.productId);
         // Premium currency sent again was added to the balance when first sent.
         const double yb = grant.isAgain ? 0 : grant.yb;
-        ItemList items;
         if (grant.productId == Grant::Kind::Equipment) {
-            items = equipmentOf(tables, grant);
+            const ItemList items = equipmentOf(tables, grant);
             game.user.items.insert(game.user.items.end(), items.begin(), items.end());
+            line.items.insert(line.items.end(), items.begin(), items.end());
         } else if (grant.productId == Grant::Kind::LadderReward) {
             if (yb > 0) account.yb += yb;
             if (grant.gp > 0) game.addGold(grant.gp);
+            line.yb += std::max(grant.yb, 0.0);
+            line.gp += std::max(grant.gp, 0.0);
         } else {
             if (grant.productId == Grant::Kind::Yb) account.yb += yb;
             receipt.coins += grant.gp;
+            line.yb += grant.yb;
+            line.gp += grant.gp;
         }
-        receipt.lines.push_back({grant, std::move(items)});
     }
     if (receipt.coins > 0) game.addGold(receipt.coins);
     return receipt;

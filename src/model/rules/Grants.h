@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,14 +29,22 @@ struct Grant {
 };
 
 struct GrantReceipt {
+    /// What the grants of one kind brought together, so that each kind is announced once.
     struct Line {
-        Grant grant;
+        Grant::Kind kind{};
+        /// The coins; of the ladder's, only those above 0, which are the ones it pays.
+        double gp = 0;
+        /// The premium currency as the grants state it, sent again or not; of the ladder's, only that above 0.
+        double yb = 0;
         ItemList items;
     };
 
+    /// One for each kind paid, in the order in which the reply first lists it.
     std::vector<Line> lines;
     /// The coins of all the grants together, but for the ladder's, which are announced on their own lines.
     double coins = 0;
+    /// How many grants were paid.
+    std::size_t paid = 0;
 };
 
 /// Pays each grant that the game does not hold yet: one numbered above the mark saved before this reply, in whatever

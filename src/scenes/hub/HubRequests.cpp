@@ -1,5 +1,10 @@
 #include "scenes/hub/HubRequests.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <fmt/core.h>
 
 #include "base/NumberText.h"
@@ -26,17 +31,32 @@ std::vector<Grant> readGrants(const ReplyValue& data) {
     return grants;
 }
 
+/// The pieces of each name, in the order in which they came.
+std::vector<std::pair<std::string, int>> countedByName(const ItemList& items) {
+    std::vector<std::pair<std::string, int>> counted;
+    for (const ItemPtr& item : items) {
+        const auto same = std::ranges::find(counted, item->name, &std::pair<std::string, int>::first);
+        if (same != counted.end())
+            ++same->second;
+        else
+            counted.emplace_back(item->name, 1);
+    }
+    return counted;
+}
+
+/// One tip for each kind that a page brought, with its amounts summed, so that a page of grants does not bury the hub.
 void announce(const GrantReceipt::Line& line) {
-    const Grant& grant = line.grant;
-    switch (grant.productId) {
+    switch (line.kind) {
         case Grant::Kind::Referral: return showTip("获得推荐奖励");
-        case Grant::Kind::Yb: return showTip(fmt::format("回馈老玩家，赠送{}元宝", numberText(grant.yb)));
+        case Grant::Kind::Yb: return showTip(fmt::format("回馈老玩家，赠送{}元宝", numberText(line.yb)));
         case Grant::Kind::Equipment:
-            for (const ItemPtr& item : line.items) showTip(fmt::format("GM回馈老玩家，获得装备【{}】", item->name));
+            for (const auto& [name, count] : countedByName(line.items))
+                showTip(
+                    fmt::format("GM回馈老玩家，获得装备【{}】{}", name, count > 1 ? fmt::format("×{}", count) : ""));
             return;
         case Grant::Kind::LadderReward:
-            if (grant.yb > 0) showTip("比武台奖励元宝 " + numberText(grant.yb));
-            if (grant.gp > 0) showTip("比武台奖励铜币 " + numberText(grant.gp));
+            if (line.yb > 0) showTip("比武台奖励元宝 " + numberText(line.yb));
+            if (line.gp > 0) showTip("比武台奖励铜币 " + numberText(line.gp));
             return;
     }
 }
@@ -45,21 +65,25 @@ void announce(const GrantReceipt::Line& line) {
 
 void requestGetChargeGold(GameData& game) {
     // The service forgets only the grants that a save holds, so that none is lost with its reply or before the save.
-    web().get("getChargeGold", {{"paid", game.last_grant_paid}}, [&game](const Reply& reply) {
-        if (!reply.ok()) return;
-        const std::int64_t saved = game.last_grant_paid;
-        const GrantReceipt receipt =
-            collectGrants(game, mSerData->data, mGameWorld->getTempData(), readGrants(reply.data()));
-        game.save();
+    // No overlay: the hub stays in the player's hands while the pages come.
+    web().get(
+        "getChargeGold", {{"paid", game.last_grant_paid}},
+        [&game](const Reply& reply) {
+            if (!reply.ok()) return;
+            const std::int64_t saved = game.last_grant_paid;
+            const GrantReceipt receipt =
+                collectGrants(game, mSerData->data, mGameWorld->getTempData(), readGrants(reply.data()));
+            game.save();
 
-        for (const GrantReceipt::Line& line : receipt.lines) announce(line);
-        if (receipt.coins > 0) showTip("获得金币 +" + numberText(receipt.coins));
-        fire(GameEvent::EVENT_REFRESH_GOLD);
-        // A reply lists a page of them. The next is asked for with what this one paid, now that it is saved; a page
-        // that paid nothing new would only be sent again.
-        const bool hasMore = !reply.body()["more"].isNull() && reply.body().number("more") != 0;
-        if (hasMore && game.last_grant_paid > saved) requestGetChargeGold(game);
-    });
+            for (const GrantReceipt::Line& line : receipt.lines) announce(line);
+            if (receipt.coins > 0) showTip("获得金币 +" + numberText(receipt.coins));
+            fire(GameEvent::EVENT_REFRESH_GOLD);
+            // A reply lists a page of them. The next is asked for with what this one paid, now that it is saved; a page
+            // that paid nothing new would only be sent again.
+            const bool hasMore = !reply.body()["more"].isNull() && reply.body().number("more") != 0;
+            if (hasMore && game.last_grant_paid > saved) requestGetChargeGold(game);
+        },
+        Overlay::None);
 }
 
 void refreshDailyTask(GameData& game) {

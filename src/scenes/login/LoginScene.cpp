@@ -1,9 +1,17 @@
 #include "scenes/login/LoginScene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+
 #include <fmt/core.h>
 
+#include "base/Clock.h"
 #include "base/Utf8.h"
 #include "core/Globals.h"
+#include "core/Host.h"
 #include "core/LayoutNode.h"
 #include "core/NativeShell.h"
 #include "core/Navigator.h"
@@ -22,6 +30,25 @@ namespace {
 
 constexpr int kNoticeRowLength = 15;
 constexpr double kPauseAfterCertifying = 0.1;
+/// The pauses before the login is sent again double from this up to the longest, and each is cut by up to a quarter.
+constexpr double kFirstRetrySeconds = 2;
+constexpr double kLongestRetrySeconds = 60;
+constexpr double kRetryJitter = 0.25;
+
+double retryPause(int failures, RandomSource& random) {
+    const double pause = std::min(kFirstRetrySeconds * std::exp2(std::min(failures, 10)), kLongestRetrySeconds);
+    return pause * (1 - kRetryJitter * random.real());
+}
+
+/// A service that is busy or failing, or one that did not answer, may let the player in on a later try.
+bool mayMend(int status) {
+    return status == 0 || status == 429 || status >= 500;
+}
+
+std::uint64_t deviceSeed() {
+    const Host& host = mGameWorld->host();
+    return std::hash<std::string>{}(host.installationId) ^ static_cast<std::uint64_t>(host.clock.now());
+}
 
 void bindSave(std::int64_t uid, std::string deviceId) {
     GameData& game = mFileCache->getCache();
@@ -40,7 +67,8 @@ void requireIdentity(const ReplyValue& record) {
 
 }  // namespace
 
-LoginScene::LoginScene() : BaseScene("LoginScene"), layout_(add<LayoutNode>("ccs/LoginNode.csb")) {
+LoginScene::LoginScene()
+    : BaseScene("LoginScene"), layout_(add<LayoutNode>("ccs/LoginNode.csb")), pauses_(deviceSeed()) {
     layout_.centerOnScreen();
     utility::adjustCoordUpDown(find("txt_warn"), utility::Direction::Down);
     utility::adjustCoordUpDown(find("btn_notice"), utility::Direction::Down);
@@ -62,13 +90,36 @@ void LoginScene::onEnter() {
 }
 
 void LoginScene::requestLogin() {
+    if (retry_.active()) return showTip("正在重新登录，请稍候");
+    sendLogin();
+}
+
+void LoginScene::sendLogin() {
+    const int attempt = ++attempt_;
     web().get("login", {{"pt", nativeShell::platformCode()}, web().installation()},
               whileAlive([this](const Reply& reply) {
+                  retry_.cancel();
+                  failures_ = 0;
                   if (!reply.ok()) return;
                   requireIdentity(reply.data());
                   mSerData->init(reply.data().json());
                   admit();
-              }));
+              }),
+              Overlay::Shown, whileAlive([this, attempt](int status) { onLoginFailed(attempt, status); }));
+}
+
+void LoginScene::onLoginFailed(int attempt, int status) {
+    // A login that a tap sent since has the say.
+    if (attempt != attempt_ || retry_.active()) return;
+    if (!mayMend(status)) {
+        failures_ = 0;
+        return showTip("登录失败，请稍后再试");
+    }
+    const double pause = retryPause(failures_++, pauses_);
+    const auto seconds = static_cast<int>(std::ceil(pause));
+    showTip(status == 0 ? fmt::format("网络连接失败，{}秒后自动重新登录", seconds)
+                        : fmt::format("服务器繁忙，{}秒后自动重新登录", seconds));
+    retry_ = after(pause, [this] { sendLogin(); });
 }
 
 void LoginScene::admit() {

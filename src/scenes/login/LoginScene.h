@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/RandomSource.h"
 #include "core/BaseScene.h"
+#include "platform/scene/Task.h"
 
 namespace tovrane {
 
@@ -14,7 +16,11 @@ public:
 private:
     void onEnter() override;
 
+    /// A tap: sends the login, unless one is already waiting to be sent again.
     void requestLogin();
+    void sendLogin();
+    /// A busy or unreachable service is asked again after a pause; a refusal is only told.
+    void onLoginFailed(int attempt, int status);
     void admit();
     void certLocalSave();
     void showNotice();
@@ -22,6 +28,15 @@ private:
 
     LayoutNode& layout_;
     Node* agreement_ = nullptr;
+
+    /// The number of the latest login sent: only its failure may lead to another.
+    int attempt_ = 0;
+    /// The failures in a row that a repeat may mend, which lengthen the pause before the next.
+    int failures_ = 0;
+    TaskHandle retry_;
+    /// Spreads the repeats of players whom the same outage turned away. It is not the rules' source, whose sequence a
+    /// fault of the network must not move.
+    SeededRandom pauses_;
 };
 
 }  // namespace tovrane

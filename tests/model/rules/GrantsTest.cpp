@@ -14,7 +14,7 @@ struct Collected {
     double coins;
     double yb;
     std::int64_t mark;
-    std::size_t lines;
+    std::size_t paid;
 };
 
 Collected collect(std::int64_t saved, const std::vector<Grant>& grants) {
@@ -22,7 +22,7 @@ Collected collect(std::int64_t saved, const std::vector<Grant>& grants) {
     game.last_grant_paid = saved;
     ServerRecord account;
     const GrantReceipt receipt = collectGrants(game, account, testTables(), grants);
-    return {game.user.gold, account.yb, game.last_grant_paid, receipt.lines.size()};
+    return {game.user.gold, account.yb, game.last_grant_paid, receipt.paid};
 }
 
 TEST(GrantRules, EveryGrantAboveTheSavedMarkIsPaidOnceInWhateverOrderTheReplyListsThem) {
@@ -53,8 +53,32 @@ TEST(GrantRules, EveryGrantAboveTheSavedMarkIsPaidOnceInWhateverOrderTheReplyLis
         EXPECT_EQ(got.coins, each.expected.coins);
         EXPECT_EQ(got.yb, each.expected.yb);
         EXPECT_EQ(got.mark, each.expected.mark);
-        EXPECT_EQ(got.lines, each.expected.lines);
+        EXPECT_EQ(got.paid, each.expected.paid);
     }
+}
+
+TEST(GrantRules, AReplysGrantsAreSummedByKindInTheOrderThatItFirstListsEach) {
+    GameData game;
+    ServerRecord account;
+    const GrantReceipt receipt = collectGrants(game, account, testTables(),
+                                               {{.productId = Kind::LadderReward, .gp = 100, .yb = 0},
+                                                {.productId = Kind::Yb, .gp = 1, .yb = 3},
+                                                {.productId = Kind::LadderReward, .gp = -40, .yb = 5},
+                                                {.productId = Kind::Yb, .gp = 2, .yb = 4, .isAgain = true},
+                                                {.productId = Kind::Referral, .gp = 300},
+                                                {.productId = Kind::LadderReward, .gp = 50, .yb = -2}});
+    ASSERT_EQ(receipt.lines.size(), 3);
+    // The ladder's lines count only what it pays; premium currency sent again is announced, though paid before.
+    EXPECT_EQ(receipt.lines[0].kind, Kind::LadderReward);
+    EXPECT_EQ(receipt.lines[0].gp, 150);
+    EXPECT_EQ(receipt.lines[0].yb, 5);
+    EXPECT_EQ(receipt.lines[1].kind, Kind::Yb);
+    EXPECT_EQ(receipt.lines[1].yb, 7);
+    EXPECT_EQ(receipt.lines[2].kind, Kind::Referral);
+    EXPECT_EQ(receipt.coins, 303);
+    EXPECT_EQ(receipt.paid, 6);
+    EXPECT_EQ(account.yb, 8);
+    EXPECT_EQ(game.user.gold, 453);
 }
 
 }  // namespace
