@@ -281,6 +281,38 @@ TEST_F(WebServiceTest, TheGameSaysWhatBecameOfASpendThatWasRefusedOrCouldNotBeCo
     EXPECT_EQ(charged, 0);
 }
 
+TEST_F(WebServiceTest, TheRepeatsDrawNothingFromTheRulesAndKeepTheirWindowThoughTheClockIsSetBack) {
+    enterHubWithYb(1000);
+    network->lose("costyb", 1000);
+    const SeededRandom rules = random;
+    spend();
+    play->frame();
+    clock.advance(-3600);
+    play->wait(600);
+    SeededRandom after = random;
+    EXPECT_EQ(after.real(), SeededRandom(rules).real()) << "the pauses drew from the rules' random source";
+    const std::vector<double> sentAt = network->sentAt("costyb");
+    EXPECT_GT(sentAt.size(), 5U);
+    EXPECT_THAT(sentAt, Each(Le(sentAt.front() + 540))) << "the frames closed the window";
+    EXPECT_THAT(game().pending_spends, testing::IsEmpty());
+}
+
+TEST_F(WebServiceTest, ASavedSpendAddressedElsewhereIsNotSent) {
+    enterHubWithYb(1000);
+    network->drop("costyb");
+    spend();
+    play->frame();
+    game().pending_spends.at(0).url = "http://127.0.0.2:9/cp.php?act=costyb&cost=100";
+    game().save();
+    clock.advance(60);
+    closeAndStartAgain();
+    play->hub();
+    play->wait(30);
+    EXPECT_THAT(network->sent("costyb"), testing::IsEmpty());
+    EXPECT_EQ(charged, 0);
+    EXPECT_EQ(ybOnTheService(), 1000);
+}
+
 TEST_F(WebServiceTest, EachRequestWhoseReplyNeverComesKeepsTheOverlayForItsOwnTenSeconds) {
     network->drop("getBankInfo", 2);
     askForTheBank();

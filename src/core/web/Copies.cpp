@@ -34,6 +34,10 @@ constexpr int kMostFaults = 8;
 
 struct Progress {
     Copies copies;
+    /// The age when this run took the request up, and the frames' time then: the device's clock alone would keep the
+    /// window open for as long as it was set back.
+    double ageHere = std::max<double>(0, copies.clock.now() - copies.firstSent);
+    double framesHere = mSchedule->elapsed();
     int sent = 0;
     int faults = 0;
     double nextPause = kFirstPauseSeconds;
@@ -42,10 +46,16 @@ struct Progress {
     bool eachWasAnswered = true;
 };
 
-double timeLimitOf(const Progress& progress, UnixTime age) {
+/// Seconds since the first copy, by whichever measure says more.
+double ageOf(const Progress& progress) {
+    const double byFrames = progress.ageHere + mSchedule->elapsed() - progress.framesHere;
+    return std::max(static_cast<double>(progress.copies.clock.now() - progress.copies.firstSent), byFrames);
+}
+
+double timeLimitOf(const Progress& progress, double age) {
     if (!progress.copies.repeats) return kLoneCopySeconds;
     const double grown = kFirstCopySeconds * std::pow(kCopyGrowth, progress.sent);
-    return std::min({grown, kLongestCopySeconds, static_cast<double>(kCopiesEndSeconds - age)});
+    return std::min({grown, kLongestCopySeconds, kCopiesEndSeconds - age});
 }
 
 double jittered(double pause, RandomSource& random) {
@@ -62,8 +72,7 @@ void repeatAfterPause(const std::shared_ptr<Progress>& progress, int status) {
     const double pause =
         jittered(std::exchange(progress->nextPause, std::min(2 * progress->nextPause, kLongestPauseSeconds)),
                  *progress->copies.jitter);
-    const UnixTime age = progress->copies.clock.now() - progress->copies.firstSent;
-    if (age + pause > kLastCopySeconds) return giveUp(*progress, status);
+    if (ageOf(*progress) + pause > kLastCopySeconds) return giveUp(*progress, status);
     mSchedule->afterDetached(pause, [progress] { transmit(progress); });
 }
 
@@ -90,7 +99,7 @@ void handle(const std::shared_ptr<Progress>& progress, const HttpResponse& respo
 
 void transmit(const std::shared_ptr<Progress>& progress) {
     Copies& copies = progress->copies;
-    const UnixTime age = copies.clock.now() - copies.firstSent;
+    const double age = ageOf(*progress);
     const double timeLimit = timeLimitOf(*progress, age);
     // A copy starts only inside the window; a request resumed by a later launch may find it closed.
     if (copies.repeats && (age > kLastCopySeconds || timeLimit < kShortestCopySeconds)) return giveUp(*progress, 0);

@@ -245,6 +245,11 @@ void WebService::resumeSpends(GameData& game) {
             logging::error("{}: nothing settles the spends of {}", pending.action, pending.purpose);
             continue;
         }
+        // Only a request to this service, as this game would have made it, is sent again from the save.
+        if (!pending.url.starts_with(fmt::format("{}{}?", host_.WEB_HOST, kActionPage))) {
+            logging::error("{}: left a spend that was not addressed to this service", pending.action);
+            continue;
+        }
         logging::info("{}: asked again for the answer to {}", pending.action, pending.rid);
         settleWhenAnswered(book_, host_, game, pending, {}, {});
     }

@@ -25,6 +25,7 @@ TaskHandle Scheduler::start(std::shared_ptr<Task> task) {
 }
 
 void Scheduler::update(double seconds) {
+    elapsed_ += seconds;
     // By index: callbacks append to the list, and what they append waits for the next frame.
     const std::size_t count = tasks_.size();
     for (std::size_t i = 0; i < count; ++i) {

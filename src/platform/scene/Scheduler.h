@@ -44,9 +44,12 @@ public:
 
     TaskHandle start(std::shared_ptr<Task> task);
     void update(double seconds);
+    /// The seconds of every frame so far: a clock that nobody can set back, and that stands still between frames.
+    double elapsed() const { return elapsed_; }
 
 private:
     std::vector<std::shared_ptr<Task>> tasks_;
+    double elapsed_ = 0;
 };
 
 }  // namespace tovrane
