@@ -258,7 +258,10 @@ TEST_F(HubTest, AGrantLostWithItsReplyOrItsSaveIsPaidOnceWhenTheGameIsBackAtTheH
         if (fault != Fault::ReplyLost) restart();
 
         for (int entry = 0; entry < 2; ++entry) {
+            // The lost page is asked for again after a pause of up to 1.5 s, which may outlast the new hub's first
+            // second: the new hub then leaves the page to it.
             enterHub();
+            play->wait(1);
             EXPECT_EQ(saved().user.gold, coins + 500);
             EXPECT_EQ(account().yb, 20);
         }
@@ -289,13 +292,14 @@ TEST_F(HubTest, ManyGrantsArePaidAPageAtATimeEachOnceThoughAReplyIsLostBetweenTh
     EXPECT_EQ(saved().user.gold, before + kPage * (kPage + 1) / 2);
 
     enterHub();
+    play->wait(1);
     EXPECT_EQ(saved().user.gold, before + kGrants * (kGrants + 1) / 2);
     EXPECT_EQ(account().yb, 20);
-    // The second page asked for again, after a pause in which the new hub may have asked for it too, and each page
-    // after it up to the last.
-    const std::vector<std::string> marks = paidMarks();
-    EXPECT_THAT(std::vector(marks.begin(), marks.begin() + 3), ElementsAre("0", "50", "50"));
-    EXPECT_THAT(marks, testing::IsSupersetOf({"100", "150", "200", "250"}));
+    // The second page asked for again after a pause, and each after it up to the last, which says that nothing remains;
+    // the new hub asks for none while a page is under way, and after the last only if its second came later.
+    std::vector<std::string> marks = paidMarks();
+    if (marks.size() == 8 && marks.back() == "251") marks.pop_back();
+    EXPECT_THAT(marks, ElementsAre("0", "50", "50", "100", "150", "200", "250"));
     enterHub();
     EXPECT_EQ(saved().user.gold, before + kGrants * (kGrants + 1) / 2);
     EXPECT_EQ(ybOnTheService(), 20);

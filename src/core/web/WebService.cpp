@@ -30,6 +30,8 @@ struct SpendBook {
     std::map<std::string, Settler, std::less<>> settlers;
     /// The ids of the spends whose copies are under way, so that none is resumed twice.
     std::set<std::string, std::less<>> underWay;
+    /// How many requests of each action are under way.
+    std::map<std::string, int, std::less<>> actionsUnderWay;
     std::shared_ptr<RandomSource> jitter;
 };
 
@@ -82,14 +84,18 @@ std::string masked(std::string url, const std::string& installationId) {
     return url;
 }
 
-auto decodedFor(std::string_view action, WebService::Effect effect) {
-    return [action = std::string(action), effect = std::move(effect)](const std::string& body) {
+/// A body that is not a JSON object, or whose fields the effect cannot read, changes nothing; the sender hears of it as
+/// of a failure with status 200.
+auto decodedFor(std::string_view action, WebService::Effect effect, WebService::Failure failed = {}) {
+    return [action = std::string(action), effect = std::move(effect),
+            failed = std::move(failed)](const std::string& body) {
         const std::optional<Json> reply = parseJson(body);
         try {
             if (!reply || !reply->is_object()) throw MalformedReply("it is not a JSON object");
             effect(Reply(*reply));
         } catch (const MalformedReply& fault) {
             logging::warn("{}: ignored the reply, as {}", action, fault.what());
+            if (failed) failed(200);
         }
     };
 }
@@ -171,7 +177,8 @@ std::string Param::wholeNumberText(double number) {
 
 void WebService::get(std::string_view action, Params params, Effect effect, Overlay overlay, Failure failed) {
     const std::string query = parameterText(action, withPlayer(action, std::move(params)));
-    send(action, {urlOf(kActionPage, query, query)}, overlay, decodedFor(action, std::move(effect)), std::move(failed));
+    send(action, {urlOf(kActionPage, query, query)}, overlay, decodedFor(action, std::move(effect), failed),
+         std::move(failed));
 }
 
 void WebService::post(std::string_view action, Params params, const std::string& info, Effect effect, Overlay overlay) {
@@ -235,6 +242,10 @@ void WebService::spend(GameData& game, Spend spend, Shown then) {
                        std::move(then));
 }
 
+bool WebService::isUnderWay(std::string_view action) const {
+    return book_->actionsUnderWay.contains(action);
+}
+
 void WebService::settleWith(std::string purpose, Settler settler) {
     book_->settlers.insert_or_assign(std::move(purpose), std::move(settler));
 }
@@ -285,13 +296,20 @@ void WebService::send(std::string_view action, HttpRequest request, Overlay over
     if (overlay == Overlay::Shown) hold = mUIManager->holdLoadingHUD(kOverlaySeconds);
     Copies copies{host_.transport,     host_.clock,        book_->jitter,
                   std::string(action), std::move(request), isRepeatable(action)};
+    ++book_->actionsUnderWay[copies.action];
+    const auto ended = [book = std::weak_ptr(book_), name = copies.action] {
+        if (const auto kept = book.lock(); kept && --kept->actionsUnderWay[name] == 0)
+            kept->actionsUnderWay.erase(name);
+    };
     // An answer lifts the overlay, whatever its body; after a failure the overlay stays until its time is up.
-    copies.answered = [hold, handle = std::move(handle)](const std::string& body) mutable {
+    copies.answered = [hold, ended, handle = std::move(handle)](const std::string& body) mutable {
         hold.release();
+        ended();
         handle(body);
         return true;
     };
-    copies.gaveUp = [failed = std::move(failed)](GiveUp, int status) {
+    copies.gaveUp = [ended, failed = std::move(failed)](GiveUp, int status) {
+        ended();
         if (failed) failed(status);
     };
     sendCopies(std::move(copies));

@@ -65,7 +65,8 @@ public:
     using Effect = std::function<void(const Reply&)>;
     /// What a screen does with a spend's answer once it is settled: `settled` is what its settler returned.
     using Shown = std::function<void(const Reply& reply, const std::any& settled)>;
-    /// Hears of a request that got no answer that it could read: the status, or 0 when none came.
+    /// Hears of a request that got no answer that it could read: the status, 0 when none came, 200 for a body that is
+    /// not a JSON object or whose fields the effect could not read.
     using Failure = std::function<void(int status)>;
 
     explicit WebService(const Host& host);
@@ -89,6 +90,9 @@ public:
     /// Asks again for the answers to the spends that the save of `game` still holds, as a game started anew does once
     /// it has logged in.
     void resumeSpends(GameData& game);
+
+    /// Whether a request of `action` has been sent and has neither been answered nor given up.
+    bool isUnderWay(std::string_view action) const;
 
     /// The two requests that need no login, and show no overlay.
     void askTime(Effect effect);

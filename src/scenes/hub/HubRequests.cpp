@@ -61,9 +61,7 @@ void announce(const GrantReceipt::Line& line) {
     }
 }
 
-}  // namespace
-
-void requestGetChargeGold(GameData& game) {
+void askForGrants(GameData& game) {
     // The service forgets only the grants that a save holds, so that none is lost with its reply or before the save.
     // No overlay: the hub stays in the player's hands while the pages come.
     web().get(
@@ -84,6 +82,14 @@ void requestGetChargeGold(GameData& game) {
             if (hasMore && game.last_grant_paid > saved) requestGetChargeGold(game);
         },
         Overlay::None);
+}
+
+}  // namespace
+
+void requestGetChargeGold(GameData& game) {
+    // A second request for a page, from a hub entered while the first was under way, would find its premium currency
+    // listed as sent before, and the first one's answer would then pay nothing.
+    if (!web().isUnderWay("getChargeGold")) askForGrants(game);
 }
 
 void refreshDailyTask(GameData& game) {
