@@ -141,12 +141,13 @@ void moveCrowdedAnswers(Sql& sql) {
     struct Crowded {
         std::int64_t player;
     };
-    // A row that holds more answers than its room has at least as many line breaks.
+    // A row of more than `kAnswersMovedAtOnce` answers has at least as many line breaks. A shorter one is left to its
+    // player's next spend, which moves what it must in one statement.
     const auto crowded = sql.all<Crowded, std::int64_t>(
         fmt::format("SELECT id FROM accounts WHERE answers_until > 0 AND "
                     "LENGTH(latest_answers) - LENGTH(REPLACE(latest_answers, {}, '')) >= ? ORDER BY id",
                     lineBreak),
-        kAnswersKeptInRow);
+        kAnswersMovedAtOnce);
     struct Kept {
         std::string text;
         std::int64_t movedUntil;

@@ -51,8 +51,9 @@ std::optional<KeptAnswer> firstAnswer(Sql& sql, const Account& account, const Na
 /// `kAnswersKeptInRow` beside the row, and marks when the last of them expires.
 void keepAnswer(Sql& sql, Account& account, const NamedRequest& request, UnixTime now, const std::string& body);
 
-/// Moves, in `sql`'s transaction, the oldest answers of every row that holds more than `kAnswersKeptInRow` beside it,
-/// leaving the newest `kAnswersLeftInRow`. For an upgrade, after which no row holds more.
+/// Moves, in `sql`'s transaction, the oldest answers of every row that holds more than `kAnswersMovedAtOnce` beside it,
+/// leaving the newest `kAnswersLeftInRow`. For an upgrade, after which no row holds more, so that a spend moves the
+/// answers beyond its row's room in one statement.
 void moveCrowdedAnswers(Sql& sql);
 
 /// Forgets, in `sql`'s transaction, the answers of at most `count` players all of whose answers have expired and at

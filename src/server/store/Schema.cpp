@@ -176,9 +176,9 @@ const std::vector<Step> kVersion6 = {
     // still serves then fails on every account that it reads or writes, and answers 503, rather than keep fewer answers
     // in the row than this version looks for, or miss those that moved beside it.
     "ALTER TABLE accounts RENAME COLUMN kept_answers TO latest_answers",
-    // Version 3 put every answer of its last 10 minutes into the rows. Those beyond a row's room move beside it, a
-    // bounded batch to a statement, so that no spend of their player has to move them.
-    {"Move the answers that rows hold beyond their room beside them", moveCrowdedAnswers},
+    // Version 3 put every answer of its last 10 minutes into the rows. Of a row that holds more than a spend moves in
+    // one statement, all but the newest move beside it, a bounded batch to a statement.
+    {"Move beside them most answers of the rows that hold over 100", moveCrowdedAnswers},
 };
 
 /// A released version is never edited: a change is a new entry.
