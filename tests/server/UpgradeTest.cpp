@@ -148,8 +148,9 @@ TEST_P(Upgrades, AnUpgradesConnectionsCarryNoLimitOfARequest) {
     EXPECT_EQ(upgrading.get(), latestSchemaVersion());
 }
 
-/// Statements of the previous release, 7ebbeee, of schema version 3, as it sends them. Each transaction of it that
-/// writes an account begins with the first (by session, device or id alike); the others are its answers' writes.
+/// Statements of the previous release, of schema version 3, as it sends them. Each of its transactions that writes,
+/// for a request or an operator's command, begins with the first (by session, device or id alike), but for the sweep,
+/// the last; the second is how it keeps an answer.
 const std::vector<std::string> kPreviousVersionsStatements = {
     "SELECT id, device_hash, session_hash, invitation_code, friend_code, created_at, certified, yb, charge_total, "
     "month_card_until, permanent_card, welfare_claimed, sign_in_claims, newbie_claims, cultivation_level, "
