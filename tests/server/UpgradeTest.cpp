@@ -142,7 +142,10 @@ TEST_P(Upgrades, AnUpgradesConnectionsCarryNoLimitOfARequest) {
 
     Holdup holdup(database);
     auto upgrading = std::async(std::launch::async, [&] { return upgradeSchema(overTcp); });
-    waitFor("SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND locktype = 'relation'", 1);
+    waitFor(
+        "SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND locktype = 'relation' AND "
+        "database = (SELECT oid FROM pg_database WHERE datname = current_database())",
+        1);
     EXPECT_EQ(socketsWithUserTimeout(kDatabasePatience), limited);
     holdup.end();
     EXPECT_EQ(upgrading.get(), latestSchemaVersion());
