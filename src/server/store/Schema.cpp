@@ -181,7 +181,9 @@ const std::vector<Step> kVersion6 = {
     {"Move beside them most answers of the rows that hold over 100", moveCrowdedAnswers},
 };
 
-/// A released version is never edited: a change is a new entry.
+/// A released version is never edited: a change is a new entry. An instance of an earlier version that still serves
+/// learns of a new one only when it next checks, within half a minute; a new version that changes what it would
+/// write wrongly also makes those statements fail, as version 6 does.
 const std::vector<std::vector<Step>> kVersions = {kVersion1, kVersion2, kVersion3, kVersion4, kVersion5, kVersion6};
 
 /// How long an upgrade waits for its connection. The rest of it has no limit.
