@@ -7,11 +7,45 @@
 #include "base/Url.h"
 #include "server/ServiceFixture.h"
 #include "server/store/Answers.h"
+#include "server/store/Connection.h"
+#include "server/store/Schema.h"
 
 namespace tovrane::server {
 namespace {
 
 TEST_ON_EACH_DATABASE(Repeats);
+
+/// Turn the schema back into that of version 2, whose table of answers is empty, but for the versions' table.
+const std::vector<std::string> kBackToVersion2 = {
+    "DROP TABLE answers",
+    "ALTER TABLE accounts DROP COLUMN answers_moved_until",
+    "DROP INDEX grants_by_number",
+    "CREATE INDEX grants_by_player ON grants (player)",
+    "DROP INDEX accounts_by_answers_expiry",
+    "ALTER TABLE accounts DROP COLUMN latest_answers",
+    "ALTER TABLE accounts DROP COLUMN answers_until",
+    "CREATE TABLE answers (player BIGINT NOT NULL, request TEXT NOT NULL, answered_at BIGINT NOT NULL, body TEXT NOT "
+    "NULL, PRIMARY KEY (player, request))",
+};
+constexpr const char* kAsVersion2 = "DELETE FROM schema_versions WHERE version >= 3";
+
+/// Passes statements on, and tells the most parameters that any of them had.
+class Recorder final : public Sql {
+public:
+    explicit Recorder(Sql& sql) : sql_(sql) {}
+
+    Dialect dialect() const override { return sql_.dialect(); }
+    std::vector<Row> run(std::string_view statement, std::span<const Cell> parameters,
+                         std::span<const Cell> shape) override {
+        mostParameters = std::max<std::int64_t>(mostParameters, std::ssize(parameters));
+        return sql_.run(statement, parameters, shape);
+    }
+
+    std::int64_t mostParameters = 0;
+
+private:
+    Sql& sql_;
+};
 
 TEST_P(Repeats, ARepeatedRequestIsAnsweredAsTheFirstAndChargesNothing) {
     Client player = newPlayer(1000);
@@ -99,7 +133,7 @@ TEST_P(Repeats, AnIdThatNamedAnotherRequestIsRefusedWithAConflict) {
 
     // An answer kept before the service knew its request answers any repeat of its id.
     executeSql(
-        fmt::format(R"(UPDATE accounts SET kept_answers = 'kept   {} {{"ret":1,"data":{{"cost":7}}}}' WHERE id = {})",
+        fmt::format(R"(UPDATE accounts SET latest_answers = 'kept   {} {{"ret":1,"data":{{"cost":7}}}}' WHERE id = {})",
                     clock.now(), player.id));
     EXPECT_EQ(player.send("buyItem&pid=6&rid=kept").body, R"({"ret":1,"data":{"cost":7}})");
     EXPECT_EQ(balanceOf(player), 990);
@@ -112,10 +146,10 @@ TEST_P(Repeats, EveryAnswerIsKeptForItsWindowHoweverManyCameAfterIt) {
     // How many answers the player keeps in its row, and beside it.
     const auto inRowOf = [&](const Client& owner) {
         const std::int64_t length =
-            numberOf(fmt::format("SELECT LENGTH(kept_answers) FROM accounts WHERE id = {}", owner.id));
+            numberOf(fmt::format("SELECT LENGTH(latest_answers) FROM accounts WHERE id = {}", owner.id));
         const char* lineBreak = GetParam() == Dialect::Postgres ? "CHR(10)" : "CHAR(10)";
         const std::int64_t breaks = numberOf(fmt::format(
-            "SELECT LENGTH(REPLACE(kept_answers, {}, '')) FROM accounts WHERE id = {}", lineBreak, owner.id));
+            "SELECT LENGTH(REPLACE(latest_answers, {}, '')) FROM accounts WHERE id = {}", lineBreak, owner.id));
         return length == 0 ? 0 : length - breaks + 1;
     };
     const auto besideOf = [&](const Client& owner) {
@@ -159,7 +193,7 @@ TEST_P(Repeats, EveryAnswerIsKeptForItsWindowHoweverManyCameAfterIt) {
     Client recent = newPlayer(100);
     recent.confirmed("costyb&cost=1&rid=r");
     const auto stillKept = [&] {
-        return numberOf("SELECT COUNT(*) FROM accounts WHERE kept_answers <> ''") +
+        return numberOf("SELECT COUNT(*) FROM accounts WHERE latest_answers <> ''") +
                numberOf("SELECT COUNT(*) FROM answers");
     };
     // The first player's answers and the other two who left are forgotten; the one who came back keeps only its new
@@ -327,16 +361,8 @@ TEST_P(Repeats, AnUpgradeKeepsTheAnswersInFlightAndForgetsTheNumbersThatAGameMad
                                 player.id, answer, clock.now() - answer, 100 + answer);
     }
     // As the previous version left it, with what its flaw let a game do to the grants' numbers.
+    for (const std::string& statement : kBackToVersion2) executeSql(statement);
     for (const std::string& statement : {
-             std::string("DROP TABLE answers"),
-             std::string("ALTER TABLE accounts DROP COLUMN answers_moved_until"),
-             std::string("DROP INDEX grants_by_number"),
-             std::string("CREATE INDEX grants_by_player ON grants (player)"),
-             std::string("DROP INDEX accounts_by_answers_expiry"),
-             std::string("ALTER TABLE accounts DROP COLUMN kept_answers"),
-             std::string("ALTER TABLE accounts DROP COLUMN answers_until"),
-             std::string("CREATE TABLE answers (player BIGINT NOT NULL, request TEXT NOT NULL, answered_at BIGINT NOT "
-                         "NULL, body TEXT NOT NULL, PRIMARY KEY (player, request))"),
              fmt::format(R"(INSERT INTO answers VALUES ({0}, 'inflight', {1}, '{{"ret":1,"data":{{"cost":7}}}}'),
                                                        ({0}, 'old', {2}, '{{"ret":1,"data":{{"cost":8}}}}'))",
                          player.id, clock.now(), clock.now() - kAnswerKeptFor - 1),
@@ -345,7 +371,7 @@ TEST_P(Repeats, AnUpgradeKeepsTheAnswersInFlightAndForgetsTheNumbersThatAGameMad
                          "-9223372036854775807), ({0}, 101, 0, 100, 9223372036854775807)",
                          player.id),
              fmt::format("UPDATE grant_numbers SET last = -9223372036854775806 WHERE player = {}", player.id),
-             std::string("DELETE FROM schema_versions WHERE version >= 3"),
+             std::string(kAsVersion2),
          }) {
         executeSql(statement);
     }
@@ -366,6 +392,52 @@ TEST_P(Repeats, AnUpgradeKeepsTheAnswersInFlightAndForgetsTheNumbersThatAGameMad
     EXPECT_EQ(player.confirmed("getChargeGold&paid=0"), R"([{"productId": 1, "gp": 50, "yb": 0, "id": 1, "again": 1},
                                                             {"productId": 101, "gp": 0, "yb": 5, "id": 2}])"_json);
     EXPECT_EQ(balanceOf(player), 995);
+}
+
+}  // namespace
+}  // namespace tovrane::server
+
+namespace tovrane::server {
+namespace {
+
+TEST_P(Repeats, TheAnswersThatAnUpgradePutIntoARowMoveBesideItInBoundedBatchesAndEachIsFound) {
+    constexpr int kCarried = 20'000;
+    Client player = newPlayer(1000);
+    service.reset();
+    for (const std::string& statement : kBackToVersion2) executeSql(statement);
+    // As many answers of the last 10 minutes, which version 3 puts into the player's row.
+    executeSql(fmt::format(R"(INSERT INTO answers (player, request, answered_at, body)
+        WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {})
+        SELECT {}, 'c' || i, {} - i % 600, '{{"ret":1,"data":{{"cost":' || i || '}}}}' FROM n)",
+                           kCarried - 1, player.id, clock.now()));
+    executeSql(kAsVersion2);
+
+    // The upgrade as an instance makes it, seen statement by statement.
+    {
+        Connection connection(database, patienceFromNow(), Patience::Unbounded);
+        connection.setDeadline(Deadline::max());
+        connection.execute(GetParam() == Dialect::Sqlite ? "BEGIN IMMEDIATE" : "BEGIN");
+        Recorder recorder(connection);
+        upgradeSchemaIn(recorder);
+        connection.execute("COMMIT");
+        EXPECT_LE(recorder.mostParameters, 6 * kAnswersMovedAtOnce);
+    }
+    EXPECT_EQ(numberOf("SELECT COUNT(*) FROM answers"), kCarried - kAnswersLeftInRow);
+
+    restart();
+    player.url = service->url();
+    for (int request = 0; request < 40; ++request) {
+        const std::string spend = fmt::format("costyb&cost=1&rid=n{}", request);
+        const Response first = player.send(spend);
+        ASSERT_EQ(first.ret(), 1) << spend << " got " << first.status << " " << first.body;
+        EXPECT_EQ(player.send(spend).body, first.body);
+    }
+    for (int carried = 0; carried < kCarried; carried += 487) {
+        EXPECT_EQ(player.send(fmt::format("costyb&cost=1&rid=c{}", carried)).body,
+                  fmt::format(R"({{"ret":1,"data":{{"cost":{}}}}})", carried));
+    }
+    EXPECT_EQ(player.send(fmt::format("costyb&cost=1&rid=c{}", kCarried - 1)).ret(), 1);
+    EXPECT_EQ(balanceOf(player), 1000 - 40);
 }
 
 }  // namespace

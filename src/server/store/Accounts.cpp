@@ -34,7 +34,7 @@ void forEachColumn(auto& account, auto visit) {
     visit("ladder_offered_from", account.ladderOfferedFrom);
     visit("ladder_offered_day", account.ladderOfferedDay);
     visit("ladder_fight_open", account.ladderFightOpen);
-    visit("kept_answers", account.keptAnswers);
+    visit("latest_answers", account.keptAnswers);
     visit("answers_until", account.answersUntil);
     visit("answers_moved_until", account.answersMovedUntil);
     visit("day", account.today.day);

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <functional>
+#include <span>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -56,6 +59,32 @@ bool isFresh(const Line& line, UnixTime now) {
     return line.answeredAt >= now - kAnswerKeptFor;
 }
 
+/// Puts `lines` into the table beside the player's row, at most `kAnswersMovedAtOnce` to a statement, and says until
+/// when the last of them may be asked for; 0 for none.
+UnixTime moveBeside(Sql& sql, std::int64_t player, std::span<const Line* const> lines) {
+    UnixTime until = 0;
+    while (!lines.empty()) {
+        const auto batch = lines.first(std::min<std::size_t>(lines.size(), kAnswersMovedAtOnce));
+        lines = lines.subspan(batch.size());
+        std::string statement = "INSERT INTO answers (player, request, action, digest, answered_at, body) VALUES ";
+        Row values;
+        for (const Line* line : batch) {
+            statement.append(values.empty() ? "(?, ?, ?, ?, ?, ?)" : ", (?, ?, ?, ?, ?, ?)");
+            for (Cell cell : {Cell(player), Cell(std::string(line->id)), Cell(std::string(line->action)),
+                              Cell(std::string(line->digest)), Cell(line->answeredAt), Cell(std::string(line->body))}) {
+                values.push_back(std::move(cell));
+            }
+            until = std::max(until, line->answeredAt + kAnswerKeptFor);
+        }
+        // An id answered again after its moved answer expired moves anew over the old.
+        statement.append(
+            " ON CONFLICT (player, request) DO UPDATE SET action = excluded.action, digest = excluded.digest, "
+            "answered_at = excluded.answered_at, body = excluded.body");
+        sql.run(statement, values, {});
+    }
+    return until;
+}
+
 }  // namespace
 
 std::optional<KeptAnswer> firstAnswer(Sql& sql, const Account& account, const NamedRequest& request, UnixTime now) {
@@ -103,22 +132,45 @@ void keepAnswer(Sql& sql, Account& account, const NamedRequest& request, UnixTim
     if (!isFull) return;
 
     // Older than every answer left in the row: a repeat that the row cannot answer looks for them, until they expire.
-    std::string statement = "INSERT INTO answers (player, request, action, digest, answered_at, body) VALUES ";
-    Row values;
-    for (std::size_t index = left; index < fresh.size(); ++index) {
-        const Line& line = *fresh[index];
-        statement.append(index == left ? "(?, ?, ?, ?, ?, ?)" : ", (?, ?, ?, ?, ?, ?)");
-        for (Cell cell : {Cell(request.player), Cell(std::string(line.id)), Cell(std::string(line.action)),
-                          Cell(std::string(line.digest)), Cell(line.answeredAt), Cell(std::string(line.body))}) {
-            values.push_back(std::move(cell));
+    const UnixTime movedUntil = moveBeside(sql, request.player, std::span(fresh).subspan(left));
+    account.answersMovedUntil = std::max(account.answersMovedUntil, movedUntil);
+}
+
+void moveCrowdedAnswers(Sql& sql) {
+    const char* lineBreak = sql.dialect() == Dialect::Postgres ? "CHR(10)" : "CHAR(10)";
+    struct Crowded {
+        std::int64_t player;
+    };
+    // A row of more than `kAnswersMovedAtOnce` answers has at least as many line breaks. A shorter one is left to its
+    // player's next spend, which moves what it must in one statement.
+    const auto crowded = sql.all<Crowded, std::int64_t>(
+        fmt::format("SELECT id FROM accounts WHERE answers_until > 0 AND "
+                    "LENGTH(latest_answers) - LENGTH(REPLACE(latest_answers, {}, '')) >= ? ORDER BY id",
+                    lineBreak),
+        kAnswersMovedAtOnce);
+    struct Kept {
+        std::string text;
+        std::int64_t movedUntil;
+    };
+    for (const auto& [player] : crowded) {
+        const Kept kept = sql.first<Kept, std::string, std::int64_t>(
+                                 "SELECT latest_answers, answers_moved_until FROM accounts WHERE id = ?", player)
+                              .value();
+        // The newest first, each id once, as the row is read.
+        std::vector<Line> lines = linesOf(kept.text);
+        std::ranges::stable_sort(lines, std::ranges::greater(), &Line::answeredAt);
+        std::unordered_set<std::string_view> seen;
+        std::vector<const Line*> newest;
+        for (const Line& line : lines) {
+            if (seen.insert(line.id).second) newest.push_back(&line);
         }
-        account.answersMovedUntil = std::max(account.answersMovedUntil, line.answeredAt + kAnswerKeptFor);
+        const auto left = std::min<std::size_t>(newest.size(), kAnswersLeftInRow);
+        std::string text;
+        for (std::size_t index = 0; index < left; ++index) text.append(index ? "\n" : "").append(newest[index]->whole);
+        const UnixTime movedUntil = moveBeside(sql, player, std::span(newest).subspan(left));
+        sql.execute("UPDATE accounts SET latest_answers = ?, answers_moved_until = ? WHERE id = ?", text,
+                    std::max(kept.movedUntil, movedUntil), player);
     }
-    // An id answered again after its moved answer expired moves anew over the old.
-    statement.append(
-        " ON CONFLICT (player, request) DO UPDATE SET action = excluded.action, digest = excluded.digest, "
-        "answered_at = excluded.answered_at, body = excluded.body");
-    sql.run(statement, values, {});
 }
 
 std::int64_t forgetExpiredAnswers(Sql& sql, UnixTime now, std::int64_t count) {
@@ -129,10 +181,10 @@ std::int64_t forgetExpiredAnswers(Sql& sql, UnixTime now, std::int64_t count) {
         std::int64_t player;
     };
     const auto players = sql.all<Forgotten, std::int64_t>(
-        isPostgres ? "UPDATE accounts SET kept_answers = '', answers_until = 0, answers_moved_until = 0 WHERE id IN "
+        isPostgres ? "UPDATE accounts SET latest_answers = '', answers_until = 0, answers_moved_until = 0 WHERE id IN "
                      "(SELECT id FROM accounts WHERE answers_until > 0 AND answers_until <= ? ORDER BY answers_until "
                      "LIMIT ? FOR UPDATE SKIP LOCKED) RETURNING id"
-                   : "UPDATE accounts SET kept_answers = '', answers_until = 0, answers_moved_until = 0 WHERE id IN "
+                   : "UPDATE accounts SET latest_answers = '', answers_until = 0, answers_moved_until = 0 WHERE id IN "
                      "(SELECT id FROM accounts WHERE answers_until > 0 AND answers_until <= ? ORDER BY answers_until "
                      "LIMIT ?) RETURNING id",
         now, count);

@@ -29,6 +29,9 @@ inline constexpr UnixTime kAnswerKeptFor = 10 * 60;
 inline constexpr std::int64_t kAnswersKeptInRow = 16;
 inline constexpr std::int64_t kAnswersLeftInRow = 8;
 
+/// The most answers that one statement moves beside a row, whatever a row held.
+inline constexpr std::int64_t kAnswersMovedAtOnce = 100;
+
 struct KeptAnswer {
     std::string body;
     /// Whether it answered the request named alike: the same action with the same fields. An answer kept before the
@@ -47,6 +50,11 @@ std::optional<KeptAnswer> firstAnswer(Sql& sql, const Account& account, const Na
 /// Keeps `body` as the answer to `request`, forgets the player's expired ones, moves the oldest beyond
 /// `kAnswersKeptInRow` beside the row, and marks when the last of them expires.
 void keepAnswer(Sql& sql, Account& account, const NamedRequest& request, UnixTime now, const std::string& body);
+
+/// Moves, in `sql`'s transaction, the oldest answers of every row that holds more than `kAnswersMovedAtOnce` beside it,
+/// leaving the newest `kAnswersLeftInRow`. For an upgrade, after which no row holds more, so that a spend moves the
+/// answers beyond its row's room in one statement.
+void moveCrowdedAnswers(Sql& sql);
 
 /// Forgets, in `sql`'s transaction, the answers of at most `count` players all of whose answers have expired and at
 /// most `count` expired answers that had moved beside a row, the oldest first, and says how many of whichever were

@@ -94,12 +94,13 @@ __attribute__((no_sanitize("vptr"))) PGconn* sessionOf(soci::session& session) {
     return static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_;
 }
 
-PGconn* openPostgres(soci::session& session, const std::string& url, Deadline deadline) {
+PGconn* openPostgres(soci::session& session, const std::string& url, Deadline deadline, Patience patience) {
     // libpq counts whole seconds here, and no fewer than two.
     static_assert(kLeastTimeToBegin >= std::chrono::seconds(2));
     const auto left = deadline - std::chrono::steady_clock::now();
     if (left < kLeastTimeToBegin) throw DatabaseError("Too little time was left to connect to the database");
-    const auto milliseconds = std::chrono::milliseconds(kDatabasePatience).count();
+    // 0 is no limit, to libpq and to the server alike.
+    const auto milliseconds = patience == Patience::Request ? std::chrono::milliseconds(kDatabasePatience).count() : 0;
     const std::string withLimits =
         fmt::format("{}{}connect_timeout={}&tcp_user_timeout={}", url, url.find('?') == std::string::npos ? '?' : '&',
                     std::chrono::floor<std::chrono::seconds>(left).count(), milliseconds);
@@ -139,13 +140,13 @@ struct Connection::Session {
     PGconn* postgres = nullptr;
 };
 
-Connection::Connection(const std::string& location, Deadline connectedBy)
+Connection::Connection(const std::string& location, Deadline connectedBy, Patience patience)
     : dialect_(dialectOf(location)), session_(std::make_unique<Session>()) {
     try {
         if (dialect_ == Dialect::Sqlite) {
             openSqlite(session_->session, location);
         } else {
-            session_->postgres = openPostgres(session_->session, location, connectedBy);
+            session_->postgres = openPostgres(session_->session, location, connectedBy, patience);
         }
     } catch (const soci::soci_error& error) {
         rethrow(error);

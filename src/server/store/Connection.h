@@ -25,12 +25,18 @@ inline Deadline patienceFromNow() {
 /// PostgreSQL for a postgresql:// URL; anything else is the path of a SQLite file.
 Dialect dialectOf(std::string_view location);
 
+/// What bounds a connection's waits on PostgreSQL besides its deadline: for a request, `kDatabasePatience` on each
+/// statement, on a transaction left idle and on data that the server does not acknowledge; for an upgrade, whose
+/// statements may take minutes, and the reads that decide on one, nothing.
+enum class Patience { Request, Unbounded };
+
 /// One session with the database, for one thread at a time. Each statement is prepared once.
 /// Everything here throws `DatabaseError`, after which the connection is to be dropped. That includes a wait on
 /// PostgreSQL that outlasts its deadline; SQLite's own timeout bounds its waits.
 class Connection final : public Sql {
 public:
-    Connection(const std::string& location, Deadline connectedBy = patienceFromNow());
+    Connection(const std::string& location, Deadline connectedBy = patienceFromNow(),
+               Patience patience = Patience::Request);
     ~Connection();
 
     /// Every later wait ends by `deadline`; without one, each may take `kDatabasePatience`.

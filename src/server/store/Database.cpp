@@ -16,6 +16,10 @@ using std::chrono::steady_clock;
 /// How often to ask again about a transaction that its server is still finishing.
 constexpr std::chrono::milliseconds kStatusPoll{10};
 
+/// The least time between two checks of the schema, so that an outage, in which every statement fails, costs one
+/// connection at a time.
+constexpr std::chrono::seconds kLeastBetweenSchemaChecks{1};
+
 thread_local std::optional<Deadline> scopedDeadline;
 
 constexpr std::string_view kInMemory = ":memory:";
@@ -43,7 +47,7 @@ std::optional<bool> wasCommitted(const std::string& location, const std::string&
 
 }  // namespace
 
-Database::Database(std::string location) : location_(std::move(location)) {
+Database::Database(std::string location, std::chrono::milliseconds schemaCheckEvery) : location_(std::move(location)) {
     // Each connection to SQLite's ":memory:" is a database of its own, which lives as long as the connection: the
     // schema is made on the one that the pool then keeps.
     if (location_ == kInMemory) {
@@ -53,9 +57,48 @@ Database::Database(std::string location) : location_(std::move(location)) {
         return;
     }
     upgradeSchema(location_);
+    schemaWatch_ =
+        std::jthread([this, schemaCheckEvery](const std::stop_token& stop) { watchSchema(stop, schemaCheckEvery); });
 }
 
 Database::~Database() = default;
+
+void Database::watchSchema(const std::stop_token& stop, std::chrono::milliseconds every) {
+    std::unique_lock lock(watchMutex_);
+    for (;;) {
+        watchWoken_.wait_for(lock, stop, every, [this] { return isSuspect_; });
+        if (stop.stop_requested()) return;
+        isSuspect_ = false;
+        lock.unlock();
+        std::int64_t version = 0;
+        try {
+            // On a connection of its own, and in time of its own, whatever the requests wait for.
+            Connection connection(location_);
+            version = schemaVersionIn(connection);
+        } catch (const DatabaseError&) {
+            // The requests say what is wrong; the next check may tell.
+        }
+        lock.lock();
+        if (version > latestSchemaVersion()) {
+            isSuperseded_ = true;
+            logging::error(
+                "The database has schema version {}, which a newer version of the service made; this one knows {} "
+                "only, and so takes no more requests, answering 503 to each that needs the database. Replace this "
+                "instance with the newer version",
+                version, latestSchemaVersion());
+            return;
+        }
+        watchWoken_.wait_for(lock, stop, kLeastBetweenSchemaChecks, [] { return false; });
+    }
+}
+
+void Database::suspectSchema() {
+    {
+        const std::scoped_lock lock(watchMutex_);
+        isSuspect_ = true;
+    }
+    watchWoken_.notify_one();
+}
 
 DeadlineScope::DeadlineScope(Deadline deadline) : outer_(std::exchange(scopedDeadline, deadline)) {}
 
@@ -78,6 +121,7 @@ void Database::keepIdle(std::unique_ptr<Connection> connection) {
 
 Transaction::Transaction(Database& database, Access access)
     : database_(database), deadline_(std::min(patienceFromNow(), scopedDeadline.value_or(Deadline::max()))) {
+    if (database.isSuperseded_) throw DatabaseError("A newer version of the service has upgraded the database");
     // A request that waited for a thread until little of its time was left would take a healthy connection only for
     // the watchdog to cut it. Refused now, it leaves the connections and the writer's turn to those that can use them.
     if (deadline_ - steady_clock::now() < kLeastTimeToBegin) {
@@ -144,8 +188,10 @@ std::vector<Row> Transaction::run(std::string_view statement, std::span<const Ce
     try {
         return connection_->run(statement, parameters, shape);
     } catch (const DatabaseError&) {
-        // Closing the connection rolls back, whatever state the failure left it in.
+        // Closing the connection rolls back, whatever state the failure left it in. A newer version of the service
+        // makes the statements of older ones fail.
         connection_.reset();
+        database_.suspectSchema();
         throw;
     }
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "server/store/Connection.h"
@@ -13,13 +18,19 @@ namespace tovrane::server {
 
 enum class Access { Read, Write };
 
+/// How often an instance asks which version of the schema the database has, besides at once after a statement failed.
+inline constexpr std::chrono::seconds kSchemaCheckEvery{30};
+
 /// The service's whole state. Any number of threads may run transactions on it, and any number of processes may
 /// have it open.
+///
+/// Once a newer version of the service has upgraded it, which this one learns within `schemaCheckEvery` or soon after
+/// a statement fails, every transaction is refused with `DatabaseError`, and the log says why, once.
 class Database {
 public:
     /// Creates the schema or brings it up to date, waiting for another instance's upgrade as long as it lasts. Throws
     /// `DatabaseError` when that fails.
-    explicit Database(std::string location);
+    explicit Database(std::string location, std::chrono::milliseconds schemaCheckEvery = kSchemaCheckEvery);
     ~Database();
 
 private:
@@ -28,11 +39,21 @@ private:
     std::unique_ptr<Connection> takeIdle();
     void keepIdle(std::unique_ptr<Connection> connection);
 
+    void watchSchema(const std::stop_token& stop, std::chrono::milliseconds every);
+    /// Has the schema checked at once.
+    void suspectSchema();
+
     std::string location_;
     std::mutex idleMutex_;
     std::vector<std::unique_ptr<Connection>> idle_;
     /// SQLite has one writer at a time and lets the others poll; waiting here instead hands over without a gap.
     std::timed_mutex sqliteWriter_;
+    std::atomic<bool> isSuperseded_ = false;
+    std::mutex watchMutex_;
+    std::condition_variable_any watchWoken_;
+    bool isSuspect_ = false;
+    /// Stops first.
+    std::jthread schemaWatch_;
 };
 
 /// While it lasts, the transactions that this thread begins end every wait by `deadline`, rather than

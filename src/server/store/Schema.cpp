@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "base/Log.h"
+#include "server/store/Answers.h"
 #include "server/store/Connection.h"
 #include "server/store/Sql.h"
 
@@ -17,8 +18,17 @@ namespace {
 /// Any number will do, as long as every instance uses the same.
 constexpr std::int64_t kMigrationLock = 0x746f7672;
 
+/// A step of a version: a statement, or work that takes statements of its own, each of a bounded size.
+struct Step {
+    Step(const char* statement) : text(statement) {}
+    Step(const char* summary, void (*steps)(Sql&)) : text(summary), work(steps) {}
+
+    std::string_view text;
+    void (*work)(Sql&) = nullptr;
+};
+
 // In these statements {key} stands for a primary key that numbers its rows by itself.
-const std::vector<std::string_view> kVersion1 = {
+const std::vector<Step> kVersion1 = {
     R"(CREATE TABLE accounts (
         id {key},
         device_hash TEXT NOT NULL UNIQUE,
@@ -99,7 +109,7 @@ const std::vector<std::string_view> kVersion1 = {
     "CREATE INDEX scores_best_first ON scores (board, score DESC, scored_at, player)",
 };
 
-const std::vector<std::string_view> kVersion2 = {
+const std::vector<Step> kVersion2 = {
     // The first answer to each request that named itself, so that a repeat is answered alike and charges nothing.
     R"(CREATE TABLE answers (
         player BIGINT NOT NULL,
@@ -114,7 +124,7 @@ const std::vector<std::string_view> kVersion2 = {
         last BIGINT NOT NULL))",
 };
 
-const std::vector<std::string_view> kVersion3 = {
+const std::vector<Step> kVersion3 = {
     // An account keeps the first answers to its latest requests that named themselves, each with the request's action
     // and a digest of its fields, so that an id sent again with another request can be told; and when the last of them
     // expires, which lets a sweep find the accounts whose answers no repeat can ask for any more.
@@ -137,7 +147,7 @@ const std::vector<std::string_view> kVersion3 = {
         WHERE last < 0 OR last > 9007199254740992)",
 };
 
-const std::vector<std::string_view> kVersion4 = {
+const std::vector<Step> kVersion4 = {
     // The answers that a player's row pushed out while a repeat may still ask for them, found by player and id, and
     // swept in the order they were given. An instance of version 2 that still serves finds the table it knew.
     R"(CREATE TABLE answers (
@@ -154,15 +164,27 @@ const std::vector<std::string_view> kVersion4 = {
     "ALTER TABLE accounts ADD COLUMN answers_moved_until BIGINT NOT NULL DEFAULT 0",
 };
 
-const std::vector<std::string_view> kVersion5 = {
+const std::vector<Step> kVersion5 = {
     // A page of grants is the lowest numbered, or the oldest not numbered yet: either is a range of this index,
     // however many the player has.
     "CREATE INDEX grants_by_number ON grants (player, number, id)",
     "DROP INDEX grants_by_player",
 };
 
-/// A released version is never edited: a change is a new entry.
-const std::vector<std::vector<std::string_view>> kVersions = {kVersion1, kVersion2, kVersion3, kVersion4, kVersion5};
+const std::vector<Step> kVersion6 = {
+    // The answers kept in a row take a name that the versions before do not know. An instance of one of them that
+    // still serves then fails on every account that it reads or writes, and answers 503, rather than keep fewer answers
+    // in the row than this version looks for, or miss those that moved beside it.
+    "ALTER TABLE accounts RENAME COLUMN kept_answers TO latest_answers",
+    // Version 3 put every answer of its last 10 minutes into the rows. Of a row that holds more than a spend moves in
+    // one statement, all but the newest move beside it, a bounded batch to a statement.
+    {"Move beside them most answers of the rows that hold over 100", moveCrowdedAnswers},
+};
+
+/// A released version is never edited: a change is a new entry. An instance of an earlier version that still serves
+/// learns of a new one only when it next checks, within half a minute; a new version that changes what it would
+/// write wrongly also makes those statements fail, as version 6 does.
+const std::vector<std::vector<Step>> kVersions = {kVersion1, kVersion2, kVersion3, kVersion4, kVersion5, kVersion6};
 
 /// How long an upgrade waits for its connection. The rest of it has no limit.
 constexpr std::chrono::seconds kUpgradeConnectPatience{60};
@@ -184,12 +206,11 @@ double secondsSince(Clock::time_point start) {
 
 /// A session on which nothing times out: neither a statement, nor a wait for a lock, nor the watchdog.
 std::unique_ptr<Connection> connectForUpgrade(const std::string& location, bool watchesItsClient = true) {
-    auto connection = std::make_unique<Connection>(location, Clock::now() + kUpgradeConnectPatience);
+    auto connection =
+        std::make_unique<Connection>(location, Clock::now() + kUpgradeConnectPatience, Patience::Unbounded);
     connection->setDeadline(Deadline::max());
     if (connection->dialect() == Dialect::Sqlite) return connection;
-    connection->execute("SET statement_timeout = 0");
     connection->execute("SET lock_timeout = 0");
-    connection->execute("SET idle_in_transaction_session_timeout = 0");
     if (!watchesItsClient) return connection;
     try {
         // Otherwise the server would notice that a killed upgrader has gone only at the end of the statement under
@@ -202,14 +223,9 @@ std::unique_ptr<Connection> connectForUpgrade(const std::string& location, bool 
     return connection;
 }
 
-/// The version as the schema's table says, without locking anything: 0 before the schema is made.
+/// The version as the schema's table says, which this program knows.
 std::int64_t schemaVersionOf(Sql& sql) {
-    const char* const hasVersions =
-        sql.dialect() == Dialect::Postgres
-            ? "SELECT COUNT(*) FROM (SELECT to_regclass('schema_versions') AS found) AS lookup WHERE found IS NOT NULL"
-            : "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'schema_versions'";
-    if (sql.value<std::int64_t>(hasVersions).value() == 0) return 0;
-    const auto version = sql.value<std::int64_t>("SELECT COUNT(*) FROM schema_versions").value();
+    const auto version = schemaVersionIn(sql);
     if (version > std::ssize(kVersions)) {
         throw DatabaseError(
             fmt::format("The database has schema version {}, which is newer than this program", version));
@@ -268,12 +284,17 @@ void apply(Sql& sql, std::int64_t from, std::int64_t to) {
         const auto& statements = kVersions[version - 1];
         for (std::size_t step = 0; step < statements.size(); ++step) {
             const auto start = Clock::now();
+            const Step& current = statements[step];
             if (isUpgrade) {
                 logging::info("Schema version {}, step {} of {}: {}", version, step + 1, statements.size(),
-                              summaryOf(statements[step]));
+                              summaryOf(current.text));
             }
-            sql.execute(
-                fmt::format(fmt::runtime(statements[step]), fmt::arg("key", key), fmt::arg("answer_list", answerList)));
+            if (current.work) {
+                current.work(sql);
+            } else {
+                sql.execute(
+                    fmt::format(fmt::runtime(current.text), fmt::arg("key", key), fmt::arg("answer_list", answerList)));
+            }
             if (isUpgrade) {
                 logging::info("Schema version {}, step {} of {} took {:.1f} s", version, step + 1, statements.size(),
                               secondsSince(start));
@@ -287,6 +308,15 @@ void apply(Sql& sql, std::int64_t from, std::int64_t to) {
 
 std::int64_t latestSchemaVersion() {
     return std::ssize(kVersions);
+}
+
+std::int64_t schemaVersionIn(Sql& sql) {
+    const char* const hasVersions =
+        sql.dialect() == Dialect::Postgres
+            ? "SELECT COUNT(*) FROM (SELECT to_regclass('schema_versions') AS found) AS lookup WHERE found IS NOT NULL"
+            : "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'schema_versions'";
+    if (sql.value<std::int64_t>(hasVersions).value() == 0) return 0;
+    return sql.value<std::int64_t>("SELECT COUNT(*) FROM schema_versions").value();
 }
 
 void upgradeSchemaIn(Sql& sql) {

@@ -10,6 +10,10 @@ class Sql;
 /// The newest schema version that this program knows.
 std::int64_t latestSchemaVersion();
 
+/// The version of the schema as the database says, without locking anything: 0 before it is made, and beyond
+/// `latestSchemaVersion` once a newer version of the service has upgraded it.
+std::int64_t schemaVersionIn(Sql& sql);
+
 /// Creates the schema of the database at `location`, or brings it up to `version`, and says which version it has
 /// then; a `version` beyond the program's is its latest. Safe when several instances start together: one upgrades, and
 /// the others wait for it however long it takes, saying so in the log. A database whose schema is current costs one
