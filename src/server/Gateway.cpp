@@ -197,17 +197,22 @@ HttpResponse Gateway::notice() const {
 
 HttpResponse Gateway::logIn(const Fields& fields, const std::string& address) {
     const std::string deviceHash = sha256Hex(fields.text("u"));
-    const std::string token = randomToken();
-    Transaction transaction(database_, Access::Write);
-    Arrival arrival = arrive(transaction, deviceHash, sha256Hex(token), clock_.now(), drawCode_);
-    // Only a new account is counted; rolled back, it was never made.
-    if (arrival.isNew) {
-        const AddressLimit::Verdict verdict = newAccounts_.admit(address, clock_.now());
+    const auto refuseUnless = [&](AddressLimit::Verdict verdict) {
         if (verdict == AddressLimit::Verdict::TooOften)
             throw Rejection(Status::TooManyRequests, "another new account from " + address);
         if (verdict == AddressLimit::Verdict::TooManyAddresses)
             throw Rejection(Status::TooManyRequests, "a new account while too many addresses are counted");
+    };
+    // A flood from an address over its limit is refused on a read, which leaves SQLite's writer to the players.
+    if (newAccounts_.verdictOn(address, clock_.now()) != AddressLimit::Verdict::Admitted) {
+        Transaction lookup(database_, Access::Read);
+        if (!playerOfDevice(lookup, deviceHash)) refuseUnless(newAccounts_.verdictOn(address, clock_.now()));
     }
+    const std::string token = randomToken();
+    Transaction transaction(database_, Access::Write);
+    Arrival arrival = arrive(transaction, deviceHash, sha256Hex(token), clock_.now(), drawCode_);
+    // Only a new account is counted; rolled back, it was never made.
+    if (arrival.isNew) refuseUnless(newAccounts_.admit(address, clock_.now()));
     HttpResponse response = transact(
         transaction, {transaction, fields, settings_, clock_.now(), arrival.account},
         [&](Call& call) { return login(call, arrival.isNew); }, "login");

@@ -180,8 +180,12 @@ TEST(Starting, MistakesAreRefused) {
                               Case{"", ":memory:"}, Case{"", "dbname=nowhere host=/nonexistent"}}) {
         ChildProcess program(
             {"env", "TOVRANE_SECRET_KEY=" + entry.key, SERVER_PROGRAM, "serve", "--db", entry.database, "--port", "0"});
-        EXPECT_EQ(program.readLine(), "") << entry.key << " " << entry.database;
-        EXPECT_EQ(program.wait(), 1);
+        // A program that started anyway is killed as the case ends.
+        const std::string greeting = program.readLine();
+        EXPECT_EQ(greeting, "") << entry.key << " " << entry.database;
+        if (greeting.empty()) {
+            EXPECT_EQ(program.wait(), 1);
+        }
     }
     // Not taken for the name of a SQLite file.
     EXPECT_FALSE(std::filesystem::exists("dbname=nowhere host=/nonexistent"));

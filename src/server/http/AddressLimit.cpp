@@ -61,6 +61,14 @@ std::string AddressLimit::addressOf(const HttpRequest& request) const {
 }
 
 AddressLimit::Verdict AddressLimit::admit(const std::string& address, UnixTime now) {
+    return judge(address, now, true);
+}
+
+AddressLimit::Verdict AddressLimit::verdictOn(const std::string& address, UnixTime now) {
+    return judge(address, now, false);
+}
+
+AddressLimit::Verdict AddressLimit::judge(const std::string& address, UnixTime now, bool counts) {
     if (rate_.burst == 0) return Verdict::Admitted;
     const std::int64_t window = rate_.burst * rate_.everySeconds;
     const std::scoped_lock lock(mutex_);
@@ -68,13 +76,14 @@ AddressLimit::Verdict AddressLimit::admit(const std::string& address, UnixTime n
     if (found == fullAt_.end()) {
         if (std::ssize(fullAt_) >= rate_.addresses) sweep(now);
         if (std::ssize(fullAt_) >= rate_.addresses) return Verdict::TooManyAddresses;
+        if (!counts) return Verdict::Admitted;
         found = fullAt_.emplace(address, now).first;
     }
     // A clock set back leaves an address no further behind than a burst all spent: it waits one pause at most.
     UnixTime& fullAt = found->second;
     fullAt = std::clamp(fullAt, now, now + window);
     if (fullAt + rate_.everySeconds - now > window) return Verdict::TooOften;
-    fullAt += rate_.everySeconds;
+    if (counts) fullAt += rate_.everySeconds;
     return Verdict::Admitted;
 }
 

@@ -27,8 +27,11 @@ public:
 
     /// Whether `address` may act once more at `now`; counts it when it may.
     Verdict admit(const std::string& address, UnixTime now);
+    /// What `admit` would say, counting nothing.
+    Verdict verdictOn(const std::string& address, UnixTime now);
 
 private:
+    Verdict judge(const std::string& address, UnixTime now, bool counts);
     void sweep(UnixTime now);
 
     const AddressRate rate_;
