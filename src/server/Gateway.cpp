@@ -39,6 +39,7 @@ HttpResponse responseTo(const Reply& reply) {
 /// Where `contained` tells what went wrong: floods of refusals and of failures alike take a line or two.
 struct Logs {
     ThrottledLog& rejections;
+    ThrottledLog& failures;
     DatabaseHealth& database;
 };
 
@@ -54,7 +55,7 @@ auto contained(const Logs& logs, std::string_view what, Work work) -> decltype(w
         logs.database.failed(what, error.what());
         return HttpResponse{.status = Status::Unavailable};
     } catch (const std::exception& error) {
-        logging::error("Failed {}: {}", what, error.what());
+        logs.failures(logging::Level::Error, "Failed {}: {}", what, error.what());
         return HttpResponse{.status = Status::InternalError};
     }
 }
@@ -152,7 +153,7 @@ Gateway::Gateway(const std::string& database, const Clock& clock, Settings setti
       newAccounts_(settings_.newAccounts) {}
 
 Answer Gateway::answer(const HttpRequest& request) {
-    return contained({rejections_, health_}, "a request", [&] { return route(request); });
+    return contained({rejections_, failures_, health_}, "a request", [&] { return route(request); });
 }
 
 Answer Gateway::route(const HttpRequest& request) {
@@ -171,7 +172,7 @@ Answer Gateway::route(const HttpRequest& request) {
     if (name == "syncTime") return jsonResponse({{"ret", Reply::kConfirmed}, {"time", clock_.now()}});
     if (name == "login") {
         std::string device = fields.text("u");
-        return deferred({rejections_, health_}, "login", std::move(device),
+        return deferred({rejections_, failures_, health_}, "login", std::move(device),
                         [this, fields = std::move(fields), address = newAccounts_.addressOf(request)] {
                             return logIn(fields, address);
                         });
@@ -183,7 +184,7 @@ Answer Gateway::route(const HttpRequest& request) {
     std::string digest = !onlyReads && fields.has("rid") ? digestOf(request) : std::string();
     // Copied first: the work below takes the hash, and arguments may be evaluated in any order.
     std::string owner = sessionHash;
-    return deferred({rejections_, health_}, action->name, std::move(owner),
+    return deferred({rejections_, failures_, health_}, action->name, std::move(owner),
                     [this, action, onlyReads, fields = std::move(fields), session = std::move(sessionHash),
                      digest = std::move(digest)] {
                         return onlyReads ? read(*action, fields, session) : change(*action, fields, session, digest);

@@ -47,6 +47,7 @@ private:
     const CodeDraw drawCode_;
     AddressLimit newAccounts_;
     ThrottledLog rejections_{"refused requests"};
+    ThrottledLog failures_{"failed requests"};
     DatabaseHealth health_;
 };
 

@@ -24,6 +24,7 @@
 
 #include "base/Failure.h"
 #include "base/Log.h"
+#include "server/LogLimits.h"
 #include "server/http/Workers.h"
 
 namespace tovrane::server {
@@ -117,6 +118,7 @@ struct Site {
     std::chrono::milliseconds patience;
     Workers workers;
     std::atomic<bool> stopping = false;
+    ThrottledLog malformed{"malformed requests"};
 };
 
 Method methodOf(http::verb verb) {
@@ -223,7 +225,7 @@ private:
         const bool isSyntaxError = error.category() == make_error_code(http::error::bad_method).category();
         const bool hasLeft = error == http::error::end_of_stream || error == http::error::partial_message;
         if (!isSyntaxError || hasLeft) return;
-        logging::warn("Refused a request: {}", error.message());
+        site_.malformed(logging::Level::Warning, "Refused a request: {}", error.message());
         const bool isTooLarge = error == http::error::header_limit || error == http::error::body_limit;
         keepAlive_ = false;
         write({.status = isTooLarge ? Status::TooLarge : Status::BadRequest});
