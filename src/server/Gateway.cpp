@@ -38,30 +38,39 @@ HttpResponse responseTo(const Reply& reply) {
     return jsonResponse(JsonText::object(members));
 }
 
+/// Where `contained` tells what went wrong: floods of refusals and of failures alike take a line or two.
+struct Logs {
+    ThrottledLog& rejections;
+    ThrottledLog& failures;
+    DatabaseHealth& database;
+};
+
 /// Whatever goes wrong in `work` becomes a line in the log and an error status.
 template <class Work>
-auto contained(std::string_view what, Work work) -> decltype(work()) {
+auto contained(const Logs& logs, std::string_view what, Work work) -> decltype(work()) {
     try {
         return work();
     } catch (const Rejection& rejection) {
-        logging::warn("Rejected {}: {}", what, rejection.what());
+        logs.rejections(logging::Level::Warning, "Rejected {}: {}", what, rejection.what());
         return HttpResponse{.status = rejection.status};
     } catch (const DatabaseError& error) {
-        logging::error("The database failed {}: {}", what, error.what());
+        logs.database.failed(what, error.what());
         return HttpResponse{.status = Status::Unavailable};
     } catch (const std::exception& error) {
-        logging::error("Failed {}: {}", what, error.what());
+        logs.failures(logging::Level::Error, "Failed {}: {}", what, error.what());
         return HttpResponse{.status = Status::InternalError};
     }
 }
 
 /// `owner` names the client whose requests take turns with those of others.
 template <class Work>
-DeferredResponse deferred(std::string_view action, std::string owner, Work work) {
+DeferredResponse deferred(const Logs& logs, std::string_view action, std::string owner, Work work) {
     // The database's time counts from the request's arrival, not from when a thread was free for it.
-    return {[action, deadline = patienceFromNow(), work = std::move(work)] {
+    return {[logs, action, deadline = patienceFromNow(), work = std::move(work)] {
                 const DeadlineScope scope(deadline);
-                return contained(action, work);
+                HttpResponse response = contained(logs, action, work);
+                if (response.status != Status::Unavailable) logs.database.answered();
+                return response;
             },
             std::string(action), std::move(owner)};
 }
@@ -70,15 +79,24 @@ void requireSender(bool isRightful) {
     if (!isRightful) throw Rejection(Status::Forbidden, "not the cookie of that account");
 }
 
-/// Runs `act` on a locked account, and commits what it did if it confirms.
+/// Runs `act` on a locked account, and commits what it did if it confirms. `action` and `requestId` name the request
+/// in the log when the commit's outcome is unknown, so that the operator can tell whom to make good.
 template <class Act>
-HttpResponse transact(Transaction& transaction, Call call, Act act) {
+HttpResponse transact(Transaction& transaction, Call call, Act act, std::string_view action,
+                      std::string_view requestId = {}) {
     const Account loaded = call.account;
     turnDay(call);
     const Reply reply = act(call);
     if (reply.ret == Reply::kConfirmed) {
         saveAccount(transaction, loaded, call.account);
-        transaction.commit();
+        try {
+            transaction.commit();
+        } catch (const UnknownCommit& error) {
+            logging::error("{}: player {}, action {}, request id {}, yb {:+} (from {} to {})", error.what(),
+                           call.account.id, action, requestId.empty() ? "none" : requestId, call.account.yb - loaded.yb,
+                           loaded.yb, call.account.yb);
+            throw;
+        }
     }
     return responseTo(reply);
 }
@@ -132,10 +150,14 @@ auto answeredOnce(std::optional<NamedRequest> request, Act act) {
 }  // namespace
 
 Gateway::Gateway(const std::string& database, const Clock& clock, Settings settings, CodeDraw drawCode)
-    : database_(database), clock_(clock), settings_(std::move(settings)), drawCode_(std::move(drawCode)) {}
+    : database_(database),
+      clock_(clock),
+      settings_(std::move(settings)),
+      drawCode_(std::move(drawCode)),
+      newAccounts_(settings_.newAccounts) {}
 
 Answer Gateway::answer(const HttpRequest& request) {
-    return contained("a request", [&] { return route(request); });
+    return contained({rejections_, failures_, health_}, "a request", [&] { return route(request); });
 }
 
 Answer Gateway::route(const HttpRequest& request) {
@@ -154,7 +176,10 @@ Answer Gateway::route(const HttpRequest& request) {
     if (name == "syncTime") return jsonResponse({{"ret", Reply::kConfirmed}, {"time", clock_.now()}});
     if (name == "login") {
         std::string device = fields.text("u");
-        return deferred("login", std::move(device), [this, fields = std::move(fields)] { return logIn(fields); });
+        return deferred({rejections_, failures_, health_}, "login", std::move(device),
+                        [this, fields = std::move(fields), address = newAccounts_.addressOf(request)] {
+                            return logIn(fields, address);
+                        });
     }
     if (!action) throw Rejection(Status::NotFound, "no such action");
 
@@ -163,7 +188,7 @@ Answer Gateway::route(const HttpRequest& request) {
     std::string digest = !onlyReads && fields.has("rid") ? digestOf(request) : std::string();
     // Copied first: the work below takes the hash, and arguments may be evaluated in any order.
     std::string owner = sessionHash;
-    return deferred(action->name, std::move(owner),
+    return deferred({rejections_, failures_, health_}, action->name, std::move(owner),
                     [this, action, onlyReads, fields = std::move(fields), session = std::move(sessionHash),
                      digest = std::move(digest)] {
                         return onlyReads ? read(*action, fields, session) : change(*action, fields, session, digest);
@@ -175,13 +200,27 @@ HttpResponse Gateway::notice() const {
     return {.body = settings_.notice.ends_with('\n') ? settings_.notice : settings_.notice + '\n'};
 }
 
-HttpResponse Gateway::logIn(const Fields& fields) {
+HttpResponse Gateway::logIn(const Fields& fields, const std::string& address) {
     const std::string deviceHash = sha256Hex(fields.text("u"));
+    const auto refuseUnless = [&](AddressLimit::Verdict verdict) {
+        if (verdict == AddressLimit::Verdict::TooOften)
+            throw Rejection(Status::TooManyRequests, "another new account from " + address);
+        if (verdict == AddressLimit::Verdict::TooManyAddresses)
+            throw Rejection(Status::TooManyRequests, "a new account while too many addresses are counted");
+    };
+    // A flood from an address over its limit is refused on a read, which leaves SQLite's writer to the players.
+    if (newAccounts_.verdictOn(address, clock_.now()) != AddressLimit::Verdict::Admitted) {
+        Transaction lookup(database_, Access::Read);
+        if (!playerOfDevice(lookup, deviceHash)) refuseUnless(newAccounts_.verdictOn(address, clock_.now()));
+    }
     const std::string token = randomToken();
     Transaction transaction(database_, Access::Write);
     Arrival arrival = arrive(transaction, deviceHash, sha256Hex(token), clock_.now(), drawCode_);
-    HttpResponse response = transact(transaction, {transaction, fields, settings_, clock_.now(), arrival.account},
-                                     [&](Call& call) { return login(call, arrival.isNew); });
+    // Only a new account is counted; rolled back, it was never made.
+    if (arrival.isNew) refuseUnless(newAccounts_.admit(address, clock_.now()));
+    HttpResponse response = transact(
+        transaction, {transaction, fields, settings_, clock_.now(), arrival.account},
+        [&](Call& call) { return login(call, arrival.isNew); }, "login");
     response.setCookie = fmt::format("{}={}; Path=/; HttpOnly", kSessionCookie, token);
     return response;
 }
@@ -202,8 +241,9 @@ HttpResponse Gateway::change(const Action& action, const Fields& fields, const s
         if (!first->isOfThatRequest) throw Rejection(Status::Conflict, "a rid that another request used");
         return jsonResponse(std::move(first->body));
     }
+    const std::string requestId = request ? request->id : std::string();
     return transact(transaction, {transaction, fields, settings_, now, *account},
-                    answeredOnce(std::move(request), std::get<Action::Change>(action.run)));
+                    answeredOnce(std::move(request), std::get<Action::Change>(action.run)), action.name, requestId);
 }
 
 std::int64_t Gateway::forgetExpiredAnswers(std::int64_t count) {

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "server/LogLimits.h"
 #include "server/Settings.h"
 #include "server/actions/Login.h"
+#include "server/http/AddressLimit.h"
 #include "server/http/Message.h"
 #include "server/store/Database.h"
 
@@ -34,7 +36,7 @@ public:
 private:
     Answer route(const HttpRequest& request);
     HttpResponse notice() const;
-    HttpResponse logIn(const Fields& fields);
+    HttpResponse logIn(const Fields& fields, const std::string& address);
     HttpResponse change(const Action& action, const Fields& fields, const std::string& sessionHash,
                         const std::string& digest);
     HttpResponse read(const Action& action, const Fields& fields, const std::string& sessionHash);
@@ -43,6 +45,10 @@ private:
     const Clock& clock_;
     const Settings settings_;
     const CodeDraw drawCode_;
+    AddressLimit newAccounts_;
+    ThrottledLog rejections_{"refused requests"};
+    ThrottledLog failures_{"failed requests"};
+    DatabaseHealth health_;
 };
 
 }  // namespace tovrane::server

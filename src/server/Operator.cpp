@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/chrono.h>
 #include <fmt/core.h>
 
 #include "base/Clock.h"
@@ -24,19 +25,29 @@ std::int64_t checked(std::int64_t amount) {
     return amount;
 }
 
-template <class Change>
-void changeAccount(Database& database, std::int64_t player, Change change) {
+/// Runs `change` on the player's account, and returns what `report` says of the result.
+template <class Change, class Report>
+std::string changeAccount(Database& database, std::int64_t player, Change change, Report report) {
     Transaction transaction(database, Access::Write);
     const auto loaded = lockAccountById(transaction, player);
     require(loaded.has_value(), fmt::format("There is no player {}", player));
     Account account = *loaded;
     change(transaction, account);
     saveAccount(transaction, *loaded, account);
+    std::string line = fmt::format("Player {}: {}", player, report(transaction, *loaded, account));
     transaction.commit();
+    return line;
 }
 
-void grant(Database& database, std::int64_t player, const Grant& gift) {
-    changeAccount(database, player, [&](Sql& sql, Account&) { addGrant(sql, player, gift); });
+/// `what` names the gift; `total` tells what waits then, from the player's waiting grants and account.
+template <class Total>
+std::string grant(Database& database, std::int64_t player, const Grant& gift, const std::string& what, Total total) {
+    return changeAccount(
+        database, player, [&](Sql& sql, Account&) { addGrant(sql, player, gift); },
+        [&](Sql& sql, const Account&, const Account& account) {
+            return fmt::format("granted {}, for the next visit to the hub; {}", what,
+                               total(waitingGrants(sql, player), account));
+        });
 }
 
 /// What the VIP screen promises on reaching a level.
@@ -53,39 +64,65 @@ Operator::Operator(const std::string& database, const Clock* clock)
 
 Operator::~Operator() = default;
 
-void Operator::grantYb(std::int64_t player, std::int64_t amount) {
-    grant(*database_, player, {.kind = GrantKind::Yb, .yb = checked(amount)});
+std::string Operator::grantYb(std::int64_t player, std::int64_t amount) {
+    return grant(*database_, player, {.kind = GrantKind::Yb, .yb = checked(amount)}, fmt::format("{} yb", amount),
+                 [](const WaitingGrants& waiting, const Account& account) {
+                     return fmt::format("the balance is {} yb, and {} yb then", account.yb, account.yb + waiting.yb);
+                 });
 }
 
-void Operator::grantCoins(std::int64_t player, std::int64_t amount) {
-    grant(*database_, player, {.kind = GrantKind::Coins, .gp = checked(amount)});
+std::string Operator::grantCoins(std::int64_t player, std::int64_t amount) {
+    return grant(*database_, player, {.kind = GrantKind::Coins, .gp = checked(amount)}, fmt::format("{} coins", amount),
+                 [](const WaitingGrants& waiting, const Account&) {
+                     return fmt::format("{} coins wait in all", waiting.coins);
+                 });
 }
 
-void Operator::grantEquip(std::int64_t player, std::int64_t equipId) {
+std::string Operator::grantEquip(std::int64_t player, std::int64_t equipId) {
     require(std::in_range<int>(equipId) && gamedata::data().equip.find(static_cast<int>(equipId)),
             fmt::format("There is no equipment {}", equipId));
-    grant(*database_, player, {.kind = GrantKind::Equip, .gp = equipId, .yb = 1});
+    return grant(*database_, player, {.kind = GrantKind::Equip, .gp = equipId, .yb = 1},
+                 fmt::format("an item of equipment {}", equipId), [](const WaitingGrants& waiting, const Account&) {
+                     return fmt::format("{} items of equipment wait in all", waiting.equipment);
+                 });
 }
 
-void Operator::charge(std::int64_t player, std::int64_t amount) {
-    changeAccount(*database_, player, [&](Sql& sql, Account& account) {
-        const int levelBefore = vipLevelOf(account);
-        account.chargeTotal += checked(amount);
-        for (int level = levelBefore + 1; level <= vipLevelOf(account); ++level) {
-            addGrant(sql, player, {.kind = GrantKind::Coins, .gp = welcomeCoins(level)});
-        }
-    });
+std::string Operator::charge(std::int64_t player, std::int64_t amount) {
+    std::int64_t welcome = 0;
+    return changeAccount(
+        *database_, player,
+        [&](Sql& sql, Account& account) {
+            const int levelBefore = vipLevelOf(account);
+            account.chargeTotal += checked(amount);
+            for (int level = levelBefore + 1; level <= vipLevelOf(account); ++level) {
+                welcome += welcomeCoins(level);
+                addGrant(sql, player, {.kind = GrantKind::Coins, .gp = welcomeCoins(level)});
+            }
+        },
+        [&](Sql&, const Account& before, const Account& account) {
+            return fmt::format(
+                "charge total raised by {} to {}, VIP level {} (was {}), {} coins granted for the levels "
+                "reached",
+                amount, account.chargeTotal, vipLevelOf(account), vipLevelOf(before), welcome);
+        });
 }
 
-void Operator::giveCard(std::int64_t player, Card card) {
+std::string Operator::giveCard(std::int64_t player, Card card) {
     const UnixTime now = clock_ ? clock_->now() : SystemClock().now();
-    changeAccount(*database_, player, [&](Sql&, Account& account) {
-        if (card == Card::Permanent) {
-            account.permanentCard = 1;
-        } else {
-            account.monthCardUntil = std::max(account.monthCardUntil, now) + kMonthCardSeconds;
-        }
-    });
+    return changeAccount(
+        *database_, player,
+        [&](Sql&, Account& account) {
+            if (card == Card::Permanent) {
+                account.permanentCard = 1;
+            } else {
+                account.monthCardUntil = std::max(account.monthCardUntil, now) + kMonthCardSeconds;
+            }
+        },
+        [&](Sql&, const Account&, const Account& account) {
+            if (card == Card::Permanent) return std::string("given the permanent card");
+            return fmt::format("given a month card, which now lasts until {:%Y-%m-%d %H:%M} UTC",
+                               fmt::gmtime(static_cast<std::time_t>(account.monthCardUntil)));
+        });
 }
 
 }  // namespace tovrane::server

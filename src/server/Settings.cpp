@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include <boost/asio/ip/address.hpp>
 #include <fmt/core.h>
 #include <toml++/toml.h>
 
@@ -126,6 +127,31 @@ std::vector<LadderTier> readTiers(const toml::array& list) {
     return tiers;
 }
 
+void readNewAccounts(Section& section, AddressRate& rate) {
+    constexpr std::int64_t kLargestBurst = 1'000'000;
+    constexpr std::int64_t kLongestPause = 86'400;
+    constexpr std::int64_t kMostAddresses = 10'000'000;
+    section.amount("burst", rate.burst);
+    section.amount("every_seconds", rate.everySeconds);
+    section.amount("addresses", rate.addresses);
+    require(rate.burst <= kLargestBurst, fmt::format("new_accounts.burst must be from 0 to {}", kLargestBurst));
+    require(rate.everySeconds >= 1 && rate.everySeconds <= kLongestPause,
+            fmt::format("new_accounts.every_seconds must be from 1 to {}", kLongestPause));
+    require(rate.addresses >= 1 && rate.addresses <= kMostAddresses,
+            fmt::format("new_accounts.addresses must be from 1 to {}", kMostAddresses));
+    if (const auto* proxies = section.list("trusted_proxies")) {
+        rate.trustedProxies.clear();
+        for (const toml::node& node : *proxies) {
+            const auto address = node.value_exact<std::string>();
+            boost::system::error_code error;
+            if (address) boost::asio::ip::make_address(*address, error);
+            require(address && !error,
+                    fmt::format("line {}: expected the IP address of a proxy", node.source().begin.line));
+            rate.trustedProxies.push_back(*address);
+        }
+    }
+}
+
 void readSettings(Section& file, Settings& settings) {
     file.text("notice", settings.notice);
     file.section("welfare", [&](Section& section) { readWelfare(section, settings); });
@@ -137,6 +163,7 @@ void readSettings(Section& file, Settings& settings) {
         section.amount("cultivation_exp_per_hour", settings.cultivationExpPerHour);
         if (const auto* tiers = section.list("ladder")) settings.ladder = readTiers(*tiers);
     });
+    file.section("new_accounts", [&](Section& section) { readNewAccounts(section, settings.newAccounts); });
     file.section("connections", [&](Section& section) {
         section.amount("unsent_answers_mb", settings.unsentAnswersMb);
         require(settings.unsentAnswersMb > 0, "unsent answers need at least 1 MB");

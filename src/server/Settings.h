@@ -46,6 +46,20 @@ struct BankActivity {
     bool operator==(const BankActivity&) const = default;
 };
 
+/// How often one address may do something: `burst` times at once, then once more each `everySeconds`.
+struct AddressRate {
+    /// 0 sets no limit.
+    std::int64_t burst = 20;
+    std::int64_t everySeconds = 3;
+    /// How many addresses are remembered at once. An address is forgotten once it could have its whole burst again;
+    /// while this many are remembered, a new one is refused.
+    std::int64_t addresses = 100'000;
+    /// The peers, beside loopback, whose X-Forwarded-For header names the client.
+    std::vector<std::string> trustedProxies = {};
+
+    bool operator==(const AddressRate&) const = default;
+};
+
 /// What the operator decides. tovrane-server.toml describes each value.
 struct Settings {
     std::string notice =
@@ -68,6 +82,9 @@ struct Settings {
 
     /// In MB, the most that answers waiting for their clients may hold together.
     std::int64_t unsentAnswersMb = 64;
+
+    /// How many first logins, which open accounts, one address may make.
+    AddressRate newAccounts = {};
 
     bool operator==(const Settings&) const = default;
 };

@@ -66,6 +66,10 @@ Response Client::fetch(const std::string& target, const std::string& form) {
     curl_easy_setopt(curl_.get(), CURLOPT_WRITEDATA, &response.body);
     curl_easy_setopt(curl_.get(), CURLOPT_HTTPGET, 1L);
     if (!form.empty()) curl_easy_setopt(curl_.get(), CURLOPT_POSTFIELDS, form.c_str());
+    curl_slist* list = nullptr;
+    for (const std::string& header : headers) list = curl_slist_append(list, header.c_str());
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> owned(list, curl_slist_free_all);
+    curl_easy_setopt(curl_.get(), CURLOPT_HTTPHEADER, list);
     if (curl_easy_perform(curl_.get()) == CURLE_OK) {
         curl_easy_getinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &response.status);
     }

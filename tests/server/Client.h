@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -45,6 +46,8 @@ public:
     std::string url;
     std::string installation;
     std::int64_t id = 0;
+    /// Sent with every request, such as "X-Forwarded-For: 192.0.2.1".
+    std::vector<std::string> headers;
 
 private:
     std::unique_ptr<void, void (*)(void*)> curl_;

@@ -115,7 +115,8 @@ TEST_P(GrantPages, TheLadderRewardsOfAPageBecomeOneThatGoesLast) {
     for (const char* paid : {"&paid=0", ""}) {
         const Page first = pageOf(player.send(std::string("getChargeGold") + paid));
         EXPECT_EQ(std::ssize(first.yb), kPage);
-        EXPECT_EQ(first.yb.back(), 1000);
+        // Sent again without `paid`, it lists none of what its first delivery paid into the balance.
+        EXPECT_EQ(first.yb.back(), *paid == '&' ? 1000 : 0);
         EXPECT_TRUE(first.hasMore);
         if (*paid == '&') continue;
         const Page second = pageOf(player.send("getChargeGold"));

@@ -1,8 +1,11 @@
 #include <chrono>
+#include <cstdio>
 #include <future>
 #include <thread>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
+#include <unistd.h>
 
 #include "server/OwnPostgres.h"
 #include "server/PostgresProxy.h"
@@ -52,18 +55,56 @@ TEST_P(ThroughAProxy, ASpendWhoseCommitLostItsAnswerIsAnsweredAsItEnded) {
     }
 }
 
-TEST_P(ThroughAProxy, TheLookupOfALostCommitEndsWithinItsOwnFiveSeconds) {
+/// What the process writes to standard error from its construction until `text`.
+class CapturedErrors {
+public:
+    CapturedErrors() : file_(std::tmpfile()), saved_(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        dup2(fileno(file_), STDERR_FILENO);
+    }
+    ~CapturedErrors() {
+        restore();
+        std::fclose(file_);
+    }
+    CapturedErrors(const CapturedErrors&) = delete;
+    CapturedErrors& operator=(const CapturedErrors&) = delete;
+
+    std::string text() {
+        restore();
+        std::rewind(file_);
+        std::string text;
+        for (int c = 0; (c = std::fgetc(file_)) != EOF;) text += static_cast<char>(c);
+        return text;
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(std::exchange(saved_, -1));
+    }
+
+    std::FILE* file_;
+    int saved_;
+};
+
+TEST_P(ThroughAProxy, TheLookupOfALostCommitEndsWithinItsOwnFiveSecondsAndTheLogNamesWhomToMakeGood) {
     Client player = newPlayer(100);
     proxy->breakNextCommit(Fault::DropCommitAnswer);
     // The lookup's session takes 3 of its 5 s to connect, and then its question is never answered.
     proxy->slowNextSession(std::chrono::seconds(3), "pg_xact_status");
+    CapturedErrors log;
     const auto sent = steady_clock::now();
-    const Response response = player.send("costyb&cost=30");
+    const Response response = player.send("costyb&cost=30&rid=lost7");
     const double answeredAfter = secondsSince(sent);
+    const std::string logged = log.text();
     EXPECT_EQ(response.status, 503) << response.body;
     // Were the question given 5 s of its own, the answer would take 8 s at least.
     EXPECT_LT(answeredAfter, 7);
     EXPECT_EQ(balanceOf(player), 70);
+    EXPECT_THAT(logged, testing::HasSubstr(fmt::format(
+                            "player {}, action costyb, request id lost7, yb -30 (from 100 to 70)", player.id)));
 }
 
 /// Each one's send, on a thread of its own; the status of each answer.
@@ -90,7 +131,8 @@ TEST(FrozenDatabase, WaitsEndInTimeAndTheServiceRecoversAndStopsWhileItIsFrozen)
     if (OwnPostgres::programs().empty()) GTEST_SKIP() << "PostgreSQL is not installed";
     OwnPostgres server;
     Operator desk(server.url());
-    ChildProcess program({SERVER_PROGRAM, "serve", "--db", server.url(), "--port", "0"});
+    const TempDir folder;
+    ChildProcess program = serveLogging(server.url(), folder / "log");
     const std::string greeting = program.readLine();
     const std::string url = greeting.substr(greeting.find("http"));
 
@@ -135,6 +177,11 @@ TEST(FrozenDatabase, WaitsEndInTimeAndTheServiceRecoversAndStopsWhileItIsFrozen)
     EXPECT_TRUE(isStoppedWhileFrozen);
     EXPECT_EQ(stopping.get(), 0);
     EXPECT_THAT(statusesOf(spends), testing::Each(503));
+
+    // Once for each time that it was lost, once for its return, however many requests failed.
+    const std::vector<std::string> lines = linesOf(folder / "log");
+    EXPECT_EQ(countOf(lines, "The database failed"), 2) << fmt::format("{}", fmt::join(lines, "\n"));
+    EXPECT_EQ(countOf(lines, "The database answers again"), 1);
 }
 
 }  // namespace

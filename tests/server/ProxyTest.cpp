@@ -15,13 +15,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// The proxy setting of the service's hosting page, at a rate that a test can exceed: one new login a minute from an
-/// address, and five at once beyond it.
-constexpr std::string_view kLoginLimit = R"(
-    map $arg_act $login_address {{ login $binary_remote_addr; default ""; }}
-    limit_req_zone $login_address zone=logins:1m rate=1r/m;
-    limit_req_status 429;)";
-constexpr int kLoginsAtOnce = 1 + 5;
+/// The header line of the service's hosting page, which tells the service whom the proxy serves.
+constexpr std::string_view kForwarding = "proxy_set_header X-Forwarded-For $remote_addr;";
 
 sockaddr_in loopback(int port) {
     return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -51,10 +46,9 @@ public:
             R"(daemon off; master_process off; worker_processes 1; pid nginx.pid; error_log stderr crit;
                events {{ worker_connections 64; }}
                http {{ access_log off; client_body_temp_path .; proxy_temp_path .; fastcgi_temp_path .;
-                       uwsgi_temp_path .; scgi_temp_path .; {}
-                       server {{ listen 127.0.0.1:{};
-                                 location / {{ limit_req zone=logins burst=5 nodelay; proxy_pass {}; }} }} }})",
-            fmt::format(kLoginLimit), port_, service);
+                       uwsgi_temp_path .; scgi_temp_path .;
+                       server {{ listen 127.0.0.1:{}; location / {{ {} proxy_pass {}; }} }} }})",
+            port_, kForwarding, service);
         process_.emplace(std::vector<std::string>{"nginx", "-p", folder.path(), "-c", "nginx.conf", "-e", "stderr"});
         for (int poll = 0; poll < 500 && !accepts(port_); ++poll) std::this_thread::sleep_for(10ms);
         require(accepts(port_), "nginx did not start");
@@ -68,30 +62,35 @@ private:
     std::optional<ChildProcess> process_;
 };
 
-TEST(Proxy, LimitsTheFirstLoginsOfAnAddressAndNothingElse) {
+TEST(Proxy, TheServiceLimitsTheFirstLoginsOfTheProxysClientsAndNothingElse) {
     const TempDir folder;
     const ManualClock clock{1'800'000'000};
-    const Service service(ServiceOptions{.database = folder / "proxied.db", .clock = &clock});
+    constexpr int kLoginsAtOnce = 5;
+    const Service service(ServiceOptions{.database = folder / "proxied.db",
+                                         .clock = &clock,
+                                         .settings = {.newAccounts = {.burst = kLoginsAtOnce, .everySeconds = 60}}});
     const Proxy proxy(folder, service.url());
 
     Client player(proxy.url(), "device-0");
     player.login();
     std::vector<long> logins;
     for (int device = 1; device < 10; ++device) {
-        logins.push_back(Client(proxy.url(), fmt::format("device-{}", device))
-                             .sendSigned(fmt::format("act=login&pt=0&u=device-{}", device))
-                             .status);
+        Client client(proxy.url(), fmt::format("device-{}", device));
+        // The proxy puts its own line in place of what a client claims.
+        client.headers = {fmt::format("X-Forwarded-For: 192.0.2.{}", device)};
+        logins.push_back(
+            client.sendSigned(fmt::format("act={}&pt=0&u=device-{}", device % 2 ? "login" : "%6cogin", device)).status);
     }
     std::vector<long> expected(kLoginsAtOnce - 1, 200);
     expected.resize(9, 429);
     EXPECT_EQ(logins, expected);
 
-    // The player who logged in carries on, and anyone may ask the time, as often as they like.
+    // The player who logged in carries on, logs in again, and anyone may ask the time, as often as they like.
     for (int request = 0; request < 20; ++request) {
         EXPECT_EQ(player.send("getDailyTask").ret(), 1);
         EXPECT_EQ(player.sendSigned("act=syncTime").ret(), 1);
+        EXPECT_EQ(player.sendSigned("act=login&pt=0&u=device-0").status, 200);
     }
-    EXPECT_EQ(player.sendSigned("act=login&pt=0&u=device-0").status, 429);
 }
 
 }  // namespace

@@ -338,13 +338,13 @@ TEST_P(Repeats, GrantsComeByNumberAndALadderRewardSentAgainKeepsItsPlace) {
     EXPECT_EQ(balanceOf(player), 35);
 
     // A game that acknowledges nothing still finds the ladder rewards as one, last, for it reads no further; what was
-    // paid into the balance before is not paid again.
+    // paid into the balance before is not paid again, nor listed as paid now.
     grantLadderReward(4000, 1);
     desk->grantCoins(player.id, 400);
     EXPECT_EQ(player.confirmed("getChargeGold"), R"([{"productId": 101, "gp": 0, "yb": 5},
                                                      {"productId": 1, "gp": 300, "yb": 0},
                                                      {"productId": 1, "gp": 400, "yb": 0},
-                                                     {"productId": 103, "gp": 9000, "yb": 21}])"_json);
+                                                     {"productId": 103, "gp": 9000, "yb": 1}])"_json);
     EXPECT_EQ(balanceOf(player), 36);
 }
 

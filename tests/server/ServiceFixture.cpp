@@ -1,6 +1,8 @@
 #include "server/ServiceFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <latch>
 #include <thread>
 
@@ -21,6 +23,8 @@ const char* postgresUrl() {
 }  // namespace
 
 void OnEachDatabase::SetUp() {
+    // The tests make many players, all from loopback.
+    settings.newAccounts.burst = 0;
     if (GetParam() == Dialect::Sqlite) {
         database = folder / "a name with spaces.db";
     } else {
@@ -88,6 +92,21 @@ void inParallel(int count, const std::function<void(int)>& work) {
             work(index);
         });
     }
+}
+
+ChildProcess serveLogging(const std::string& database, const std::string& log) {
+    return ChildProcess({"sh", "-c", "exec \"$0\" serve --db \"$1\" --port 0 2>\"$2\"", SERVER_PROGRAM, database, log});
+}
+
+std::vector<std::string> linesOf(const std::string& path) {
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
+
+std::int64_t countOf(const std::vector<std::string>& lines, std::string_view part) {
+    return std::ranges::count_if(lines, [&](const std::string& line) { return line.find(part) != std::string::npos; });
 }
 
 }  // namespace tovrane::server

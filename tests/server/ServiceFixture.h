@@ -12,6 +12,7 @@
 #include "server/Operator.h"
 #include "server/Service.h"
 #include "server/store/Sql.h"
+#include "support/ChildProcess.h"
 
 namespace tovrane::server {
 
@@ -76,5 +77,12 @@ Json snapshotOf(const Client& player, const Json& extra);
 
 /// Runs `work(0)` to `work(count - 1)`, each on its own thread, starting together.
 void inParallel(int count, const std::function<void(int)>& work);
+
+/// The program serving `database`, its log going to the file `log`.
+ChildProcess serveLogging(const std::string& database, const std::string& log);
+
+/// The lines of a log, and how many of them hold `part`.
+std::vector<std::string> linesOf(const std::string& path);
+std::int64_t countOf(const std::vector<std::string>& lines, std::string_view part);
 
 }  // namespace tovrane::server

@@ -24,20 +24,6 @@ bool isPlainCode(const std::string& code) {
     return std::ranges::all_of(code, [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
-/// The hub need read no further than the first ladder reward, so they all become one, which goes last.
-std::vector<Grant> withLadderRewardsLast(std::vector<Grant> grants) {
-    Grant total{GrantKind::Ladder};
-    for (const Grant& grant : grants) {
-        if (grant.kind != GrantKind::Ladder) continue;
-        total.gp += grant.gp;
-        total.yb += grant.yb;
-    }
-    if (std::erase_if(grants, [](const Grant& grant) { return grant.kind == GrantKind::Ladder; }) > 0) {
-        grants.push_back(total);
-    }
-    return grants;
-}
-
 /// A game that acknowledges its grants names the last one it saved; it is sent the rest, by number, until it does.
 /// It pays every grant numbered above what it saved, in whatever order they come.
 GrantPage grantsToDeliver(Call& call) {
@@ -107,11 +93,10 @@ Reply upAchieve(Call& call) {
 Reply getChargeGold(Call& call) {
     grantLadderRewards(call);
     auto [grants, hasMore] = grantsToDeliver(call);
-    // Each grant by itself, before any is merged with another that was paid in already.
+    // The store has folded the ladder rewards, each counting only what it has not paid in before.
     for (const Grant& grant : grants) {
         if (grant.kind != GrantKind::Equip && !grant.isRepeated) call.account.yb += grant.yb;
     }
-    if (!call.fields.has("paid")) grants = withLadderRewardsLast(std::move(grants));
     std::vector<JsonText> records;
     for (const Grant& grant : grants) {
         std::vector<JsonText::Member> record{

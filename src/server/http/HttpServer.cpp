@@ -24,6 +24,7 @@
 
 #include "base/Failure.h"
 #include "base/Log.h"
+#include "server/LogLimits.h"
 #include "server/http/Workers.h"
 
 namespace tovrane::server {
@@ -117,6 +118,7 @@ struct Site {
     std::chrono::milliseconds patience;
     Workers workers;
     std::atomic<bool> stopping = false;
+    ThrottledLog malformed{"malformed requests"};
 };
 
 Method methodOf(http::verb verb) {
@@ -141,6 +143,8 @@ public:
     Connection(Socket socket, Site& site, Crowd& crowd, Unsent& unsent)
         : socket_(std::move(socket)), timer_(socket_.get_executor()), site_(site), crowd_(crowd), unsent_(unsent) {
         ++crowd_.count;
+        error_code ignored;
+        peer_ = socket_.remote_endpoint(ignored).address().to_string();
     }
 
     ~Connection() {
@@ -202,10 +206,17 @@ private:
         auto& message = parser_->get();
         const Method method = methodOf(message.method());
         keepAlive_ = message.keep_alive() && method != Method::Other;
+        std::string forwardedFor;
+        const auto [first, last] = message.equal_range("X-Forwarded-For");
+        for (auto field = first; field != last; ++field) {
+            forwardedFor.append(forwardedFor.empty() ? "" : ",").append(field->value());
+        }
         Answer answer = site_.handler({.method = method,
                                        .target = std::string(message.target()),
                                        .cookies = std::string(message[http::field::cookie]),
-                                       .body = std::move(message.body())});
+                                       .body = std::move(message.body()),
+                                       .peer = peer_,
+                                       .forwardedFor = std::move(forwardedFor)});
         if (const auto* response = std::get_if<HttpResponse>(&answer)) return write(*response);
         defer(std::get<DeferredResponse>(std::move(answer)));
     }
@@ -214,7 +225,7 @@ private:
         const bool isSyntaxError = error.category() == make_error_code(http::error::bad_method).category();
         const bool hasLeft = error == http::error::end_of_stream || error == http::error::partial_message;
         if (!isSyntaxError || hasLeft) return;
-        logging::warn("Refused a request: {}", error.message());
+        site_.malformed(logging::Level::Warning, "Refused a request: {}", error.message());
         const bool isTooLarge = error == http::error::header_limit || error == http::error::body_limit;
         keepAlive_ = false;
         write({.status = isTooLarge ? Status::TooLarge : Status::BadRequest});
@@ -276,6 +287,8 @@ private:
     }
 
     Socket socket_;
+    /// The address that the connection comes from, as text.
+    std::string peer_;
     asio::steady_timer timer_;
     Site& site_;
     Crowd& crowd_;

@@ -16,6 +16,7 @@ enum class Status : unsigned {
     MethodNotAllowed = 405,
     Conflict = 409,
     TooLarge = 413,
+    TooManyRequests = 429,
     InternalError = 500,
     Unavailable = 503,
 };
@@ -27,6 +28,10 @@ struct HttpRequest {
     /// The value of the Cookie header.
     std::string cookies = {};
     std::string body = {};
+    /// The address that the connection comes from.
+    std::string peer = {};
+    /// The values of every X-Forwarded-For header, in order, joined by commas.
+    std::string forwardedFor = {};
 };
 
 struct HttpResponse {

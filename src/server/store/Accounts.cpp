@@ -102,6 +102,10 @@ std::optional<std::int64_t> playerOfSession(Sql& sql, const std::string& session
     return sql.value<std::int64_t>("SELECT id FROM accounts WHERE session_hash = ?", sessionHash);
 }
 
+std::optional<std::int64_t> playerOfDevice(Sql& sql, const std::string& deviceHash) {
+    return sql.value<std::int64_t>("SELECT id FROM accounts WHERE device_hash = ?", deviceHash);
+}
+
 std::optional<std::int64_t> playerOfInvitationCode(Sql& sql, const std::string& code) {
     return sql.value<std::int64_t>("SELECT id FROM accounts WHERE invitation_code = ?", code);
 }

@@ -17,6 +17,7 @@ std::optional<Account> lockAccountByDevice(Sql& sql, const std::string& deviceHa
 std::optional<Account> lockAccountBySession(Sql& sql, const std::string& sessionHash);
 
 std::optional<std::int64_t> playerOfSession(Sql& sql, const std::string& sessionHash);
+std::optional<std::int64_t> playerOfDevice(Sql& sql, const std::string& deviceHash);
 std::optional<std::int64_t> playerOfInvitationCode(Sql& sql, const std::string& code);
 
 /// False when the device has an account already or the invitation code is taken.

@@ -9,6 +9,7 @@
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 
+#include "server/store/Location.h"
 #include "server/store/Watchdog.h"
 
 namespace tovrane::server {
@@ -101,13 +102,17 @@ PGconn* openPostgres(soci::session& session, const std::string& url, Deadline de
     if (left < kLeastTimeToBegin) throw DatabaseError("Too little time was left to connect to the database");
     // 0 is no limit, to libpq and to the server alike.
     const auto milliseconds = patience == Patience::Request ? std::chrono::milliseconds(kDatabasePatience).count() : 0;
+    // After a URL's `?`, or a blank in libpq's key=value form; either way a later setting overrides an earlier one.
+    const bool isUrl = url.find("://") != std::string::npos;
+    const char before = isUrl ? (url.find('?') == std::string::npos ? '?' : '&') : ' ';
     const std::string withLimits =
-        fmt::format("{}{}connect_timeout={}&tcp_user_timeout={}", url, url.find('?') == std::string::npos ? '?' : '&',
-                    std::chrono::floor<std::chrono::seconds>(left).count(), milliseconds);
+        fmt::format("{}{}connect_timeout={}{}tcp_user_timeout={}", url, before,
+                    std::chrono::floor<std::chrono::seconds>(left).count(), isUrl ? '&' : ' ', milliseconds);
     // The library's own complaint about a URL would quote it, password and all.
     const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> parsed(
         PQconninfoParse(withLimits.c_str(), nullptr), PQconninfoFree);
-    if (!parsed) throw DatabaseError("Not a usable PostgreSQL URL");
+    if (!parsed)
+        throw DatabaseError(isUrl ? "Not a usable PostgreSQL URL" : "Not a usable PostgreSQL connection string");
     // The connection's own timeout bounds the connecting, the watchdog the rest.
     session.open(*soci::factory_postgresql(), withLimits);
     withDeadline(sessionOf(session), deadline, [&] {
@@ -130,7 +135,7 @@ PGconn* openPostgres(soci::session& session, const std::string& url, Deadline de
 
 Dialect dialectOf(std::string_view location) {
     const bool isUrl = location.starts_with("postgresql://") || location.starts_with("postgres://");
-    return isUrl ? Dialect::Postgres : Dialect::Sqlite;
+    return isUrl || isKeywordForm(location) ? Dialect::Postgres : Dialect::Sqlite;
 }
 
 struct Connection::Session {

@@ -22,7 +22,8 @@ inline Deadline patienceFromNow() {
     return std::chrono::steady_clock::now() + kDatabasePatience;
 }
 
-/// PostgreSQL for a postgresql:// URL; anything else is the path of a SQLite file.
+/// PostgreSQL for a postgresql:// URL or a string of libpq's `key=value` settings; anything else is the path of a
+/// SQLite file (one whose name begins with a word and `=` needs a `./` before it).
 Dialect dialectOf(std::string_view location);
 
 /// What bounds a connection's waits on PostgreSQL besides its deadline: for a request, `kDatabasePatience` on each

@@ -173,7 +173,7 @@ void Transaction::commit() {
     } catch (const DatabaseError& error) {
         if (id.empty()) throw;
         const auto outcome = wasCommitted(database_.location_, id);
-        if (!outcome) throw DatabaseError(fmt::format("A commit may or may not have been made: {}", error.what()));
+        if (!outcome) throw UnknownCommit(fmt::format("A commit may or may not have been made: {}", error.what()));
         if (!*outcome) throw;
         logging::warn("The answer to a commit was lost, but it was made: {}", error.what());
     }

@@ -56,6 +56,11 @@ private:
     std::jthread schemaWatch_;
 };
 
+/// A commit whose outcome could not be learnt: the database failed during it and also when asked about it.
+struct UnknownCommit : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+
 /// While it lasts, the transactions that this thread begins end every wait by `deadline`, rather than
 /// `kDatabasePatience` after they began: a request that waited for a thread has only the rest of its time.
 class DeadlineScope {
@@ -77,8 +82,8 @@ public:
     Transaction(Database& database, Access access);
     ~Transaction();
 
-    /// Once this returns, the changes survive a crash or a power cut. When it throws, they were not made, unless the
-    /// error says that the outcome is unknown: the database failed during the commit and also when asked about it.
+    /// Once this returns, the changes survive a crash or a power cut. When it throws, they were not made, unless it
+    /// throws `UnknownCommit`.
     void commit();
 
     Dialect dialect() const override;

@@ -23,18 +23,25 @@ bool isLadderReward(const Stored& row) {
     return static_cast<GrantKind>(row.kind) == GrantKind::Ladder;
 }
 
-/// The hub need read no further than a ladder reward, so the new ones become one, the oldest row.
-void mergeLadderRewards(Sql& sql, std::vector<Stored>& fresh) {
-    const auto ladder = std::ranges::stable_partition(fresh, [](const Stored& row) { return !isLadderReward(row); });
-    if (ladder.size() < 2) return;
-    Stored& total = ladder.front();
-    for (const Stored& row : ladder | std::views::drop(1)) {
+/// Folds the ladder rewards among `rows` into the first of them, which goes last, and returns the ids of the rest. A
+/// game that acknowledges nothing stops reading at a ladder reward, and any game announces the one sum better than
+/// many. The premium currency of a reward delivered before is in the balance already, so the sum counts only its coins:
+/// what a reply lists is what its delivery credits.
+std::vector<Number> foldLadderRewards(std::vector<Stored>& rows) {
+    const auto ladder = std::ranges::stable_partition(rows, [](const Stored& row) { return !isLadderReward(row); });
+    std::vector<Number> folded;
+    if (ladder.empty()) return folded;
+    Stored total = ladder.front();
+    total.number = 0;
+    total.gp = total.yb = 0;
+    for (const Stored& row : ladder) {
         total.gp += row.gp;
-        total.yb += row.yb;
-        sql.execute("DELETE FROM grants WHERE id = ?", row.id);
+        if (row.number == 0) total.yb += row.yb;
+        if (row.id != total.id) folded.push_back(row.id);
     }
-    sql.execute("UPDATE grants SET gp = ?, yb = ? WHERE id = ?", total.gp, total.yb, total.id);
-    fresh.erase(ladder.begin() + 1, ladder.end());
+    rows.erase(ladder.begin(), ladder.end());
+    rows.push_back(total);
+    return folded;
 }
 
 /// Those delivered before, by number; one more than `most` tells that there are more.
@@ -109,6 +116,18 @@ void addGrant(Sql& sql, std::int64_t player, const Grant& grant) {
                 static_cast<std::int64_t>(grant.kind), grant.gp, grant.yb);
 }
 
+WaitingGrants waitingGrants(Sql& sql, std::int64_t player) {
+    // Equipment's `gp` is its row and its `yb` the number of items.
+    return sql
+        .first<WaitingGrants, Number, Number, Number>(
+            "SELECT CAST(COALESCE(SUM(CASE WHEN kind <> ? AND number = 0 THEN yb ELSE 0 END), 0) AS BIGINT), "
+            "CAST(COALESCE(SUM(CASE WHEN kind <> ? THEN gp ELSE 0 END), 0) AS BIGINT), "
+            "CAST(COALESCE(SUM(CASE WHEN kind = ? THEN yb ELSE 0 END), 0) AS BIGINT) FROM grants WHERE player = ?",
+            static_cast<Number>(GrantKind::Equip), static_cast<Number>(GrantKind::Equip),
+            static_cast<Number>(GrantKind::Equip), player)
+        .value();
+}
+
 GrantPage takeGrants(Sql& sql, std::int64_t player) {
     // The player's lock orders this after any other delivery; a grant added meanwhile is not among the rows read, and
     // so is left for the next time.
@@ -123,6 +142,7 @@ GrantPage takeGrants(Sql& sql, std::int64_t player) {
     }
     if (!rows.empty()) forget(sql, rows);
     std::ranges::sort(rows, {}, &Stored::id);
+    foldLadderRewards(rows);
 
     GrantPage page{.hasMore = hasMore};
     for (const Stored& row : rows) page.grants.push_back(row.grant(row.number > 0));
@@ -144,7 +164,13 @@ GrantPage deliverGrants(Sql& sql, std::int64_t player, std::int64_t paid) {
         const std::int64_t room = kGrantsPerReply - std::ssize(numbered);
         added = newGrants(sql, player, room);
         hasMore = truncate(added, room);
-        mergeLadderRewards(sql, added);
+        // The new ones only: a reward delivered before keeps its number until the game acknowledges it.
+        const std::vector<Number> folded = foldLadderRewards(added);
+        for (const Number id : folded) sql.execute("DELETE FROM grants WHERE id = ?", id);
+        if (!folded.empty()) {
+            const Stored& total = added.back();
+            sql.execute("UPDATE grants SET gp = ?, yb = ? WHERE id = ?", total.gp, total.yb, total.id);
+        }
     }
 
     if (std::ssize(added) > std::numeric_limits<Number>::max() - last) {

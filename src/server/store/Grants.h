@@ -34,7 +34,18 @@ struct GrantPage {
 
 void addGrant(Sql& sql, std::int64_t player, const Grant& grant);
 
-/// Removes the player's oldest grants and returns them, oldest first, for a game that does not acknowledge them.
+/// What the player's grants bring that the game has not saved yet.
+struct WaitingGrants {
+    /// Premium currency not yet in the balance: that of grants never delivered.
+    std::int64_t yb = 0;
+    std::int64_t coins = 0;
+    std::int64_t equipment = 0;
+};
+
+WaitingGrants waitingGrants(Sql& sql, std::int64_t player);
+
+/// Removes the player's oldest grants and returns them, oldest first, for a game that does not acknowledge them. Their
+/// ladder rewards become one, which goes last, and whose premium currency is only that of those never delivered before.
 GrantPage takeGrants(Sql& sql, std::int64_t player);
 
 /// Forgets the player's grants numbered up to `paid`, which the game has saved, and returns the lowest numbered of the
