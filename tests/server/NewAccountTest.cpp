@@ -55,6 +55,9 @@ TEST(AddressOfARequest, IsThePeersOrTheLastForwardedAddressBehindATrustedProxy) 
     };
     for (const Case& entry : std::vector<Case>{
              {"203.0.113.5", "", "203.0.113.5"},
+             // This host's own clients, for which no proxy speaks, are not limited.
+             {"127.0.0.1", "", ""},
+             {"::1", "", ""},
              // An untrusted peer names whom it likes.
              {"203.0.113.5", "192.0.2.7", "203.0.113.5"},
              {"127.0.0.1", "192.0.2.7", "192.0.2.7"},

@@ -52,6 +52,9 @@ std::string AddressLimit::addressOf(const HttpRequest& request) const {
     const auto peer = parsed(request.peer);
     // Only a test calls without a peer.
     if (!peer) return request.peer;
+    // A client on this host that no proxy speaks for is the operator's own: a tool, a test, a game with its own
+    // service.
+    if (peer->is_loopback() && request.forwardedFor.empty()) return {};
     const bool isProxy = peer->is_loopback() || std::ranges::find(trusted_, peer->to_string()) != trusted_.end();
     if (isProxy && !request.forwardedFor.empty()) {
         // What the proxy added is last; anything before it came from the client, who may write what it likes.
@@ -69,7 +72,7 @@ AddressLimit::Verdict AddressLimit::verdictOn(const std::string& address, UnixTi
 }
 
 AddressLimit::Verdict AddressLimit::judge(const std::string& address, UnixTime now, bool counts) {
-    if (rate_.burst == 0) return Verdict::Admitted;
+    if (rate_.burst == 0 || address.empty()) return Verdict::Admitted;
     const std::int64_t window = rate_.burst * rate_.everySeconds;
     const std::scoped_lock lock(mutex_);
     auto found = fullAt_.find(address);

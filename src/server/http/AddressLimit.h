@@ -21,7 +21,8 @@ public:
     explicit AddressLimit(AddressRate rate);
 
     /// What `request` is counted by: its peer's address or, from a peer on loopback or a trusted proxy, the last
-    /// address that X-Forwarded-For names, when that is one. An IPv6 address counts by its first 64 bits, which one
+    /// address that X-Forwarded-For names, when that is one. Nothing, which is never limited, for a peer on loopback
+    /// that sends no X-Forwarded-For. An IPv6 address counts by its first 64 bits, which one
     /// subscriber is given.
     std::string addressOf(const HttpRequest& request) const;
 
