@@ -238,14 +238,24 @@ class Game:
                 self.kill()
 
 
-def play_until_delivered(game, coins, since):
-    """Runs frames at about the pace of real time until the coins come or the game gives up. The seconds taken."""
-    while time.monotonic() - since < PATIENCE:
+def play(game, seconds):
+    """Runs frames at about the pace of real time: half a second of them each half a second, or less while a request
+    holds them up."""
+    for _ in range(round(seconds * 2)):
         paced = time.monotonic()
         game('wait 0.5')
-        if game('get user.gold') != coins or {UNCONFIRMED_TIP, REFUSED_TIP} & set(game.collect_tips()):
-            return time.monotonic() - since
         time.sleep(max(0.0, 0.5 - (time.monotonic() - paced)))
+
+
+def play_until_delivered(game, coins, since):
+    """Plays until the coins come or the game gives up, and a little longer, so that a second delivery would show.
+    The seconds that it took, or None."""
+    while time.monotonic() - since < PATIENCE:
+        play(game, 0.5)
+        if game('get user.gold') != coins or {UNCONFIRMED_TIP, REFUSED_TIP} & set(game.collect_tips()):
+            taken = time.monotonic() - since
+            play(game, 3)
+            return taken
     return None
 
 
@@ -282,7 +292,7 @@ def run(bin_dir, case, work):
         for _ in range(20):
             if game('get server.yb') == GRANT:
                 break
-            game('wait 0.5')
+            play(game, 0.5)
         else:
             raise Failed(f'the granted {GRANT} ingots did not come')
         coins = game('get user.gold')
@@ -390,7 +400,7 @@ def main():
     except Exception as fault:
         for log in ('service.log', 'game.log'):
             with open(os.path.join(work, log), errors='replace') as text:
-                print(f'--- the last of {log}', *text.readlines()[-40:], sep='', file=sys.stderr)
+                print(f'--- the last of {log}\n' + ''.join(text.readlines()[-40:]), file=sys.stderr)
         sys.exit(f'{case}: {fault}')
     finally:
         shutil.rmtree(work, ignore_errors=True)
