@@ -309,7 +309,7 @@ TEST_F(LadderTest, AnApprovalTooLateForItsCopyIsAskedForAgainAndStartsOneBattle)
     EXPECT_THAT(network->sent("fightLadder"), SizeIs(2));
 }
 
-TEST_F(LadderTest, AnApprovalThatComesAfterTheLadderHasClosedStartsNoBattle) {
+TEST_F(LadderTest, AnApprovalThatComesAfterTheLadderHasClosedWaitsForTheLadder) {
     arrive("甲", 1e9, 10);
     tap("btn_ladder");
     network->hold("fightLadder");
@@ -318,9 +318,13 @@ TEST_F(LadderTest, AnApprovalThatComesAfterTheLadderHasClosedStartsNoBattle) {
     network->release();
     play->wait(1);
     EXPECT_FALSE(fighting());
+    tap("btn_ladder");
+    play->wait(0.3);
+    ASSERT_TRUE(fighting());
+    tap("btn_abort");
+    finishFight();
 
     // A challenge bought from a refused fight's offer is paid for, but its fight waits for the ladder.
-    tap("btn_ladder");
     network->rewrite("fightLadder", [](Json& reply) { reply["ret"] = 0; });
     network->hold("buyMyLadderInfo");
     tap(row(1, "btn_fight"));

@@ -34,6 +34,8 @@ inline void playToTheLateGame(GameData& game) {
     game.addGold(123456789012345);
     game.addForgeLevel(25);
     game.addShopItem(kRevivePill, 3);
+    game.owed_acupoint_fights = {2, 5};
+    game.owed_ladder_fight = OwedLadderFight{.rank = 812, .uid = 7};
     for (int i = 0; i < 300; ++i) game.add_dict_item(*game.user.items.emplace_back(wellUsedItem(context)));
     for (int floor : {10, 33, 77}) {
         PetData& pet = *game.pets.emplace_back(std::make_shared<PetData>());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,15 @@ struct DictData {
     StoredJson unknownFields;
 };
 
+/// A ladder fight that the service has approved and counted, and whose battle has not begun.
+struct OwedLadderFight {
+    /// The position fought for. 0 once its holder has gone: the service keeps the fight open for any opponent.
+    int rank = 0;
+    std::optional<std::int64_t> uid;  ///< The holder's, unless a robot holds it.
+
+    bool operator==(const OwedLadderFight&) const = default;
+};
+
 /// The root of the saved state. The live one belongs to the `FileCache`; one made on its own is never written.
 struct GameData {
     UserData user;
@@ -34,6 +44,10 @@ struct GameData {
     std::int64_t last_grant_paid = 0;
     /// Spends sent and not yet answered, oldest first.
     std::vector<PendingSpend> pending_spends;
+    /// Fights that the service has counted while their screen was closed, which begin when it opens next: the
+    /// acupoint kinds, oldest first, and the ladder's one.
+    std::vector<int> owed_acupoint_fights;
+    std::optional<OwedLadderFight> owed_ladder_fight;
 
     // Part of the save format; nothing reads them.
     double _MasterVolume = 0.05, _BGMVolume = 1, _SoundVolume = 1, seeVedioTime = 0;

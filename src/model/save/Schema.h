@@ -170,6 +170,12 @@ struct Schema<PendingSpend> {
 };
 
 template <>
+struct Schema<OwedLadderFight> {
+    using Record = OwedLadderFight;
+    static void fields(auto&& visit) { FIELD(rank), FIELD(uid); }
+};
+
+template <>
 struct Schema<GameData> {
     using Record = GameData;
     static constexpr std::string_view kClassName = "GameData";
@@ -177,7 +183,7 @@ struct Schema<GameData> {
     static void fields(auto&& visit) {
         FIELD(user), FIELD(pets), FIELD(dict_items), FIELD(dict_enemys);
         FIELD(tutorial_ended), FIELD(listen_floor), FIELD(pasttime), FIELD(lasttime), FIELD(last_grant_paid);
-        FIELD(pending_spends);
+        FIELD(pending_spends), FIELD(owed_acupoint_fights), FIELD(owed_ladder_fight);
         FIELD(_MasterVolume), FIELD(_BGMVolume), FIELD(_SoundVolume), FIELD(seeVedioTime);
     }
 };

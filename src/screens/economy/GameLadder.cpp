@@ -57,8 +57,21 @@ void GameLadder::onInit() {
                   if (!reply.ok()) return;
                   const ReplyValue data = reply.data();
                   const int my = data["my"].isNull() ? 0 : data.integer("my");
-                  onRefresh(readEntries(data["list"]), readEntries(data["top"]), my);
+                  const std::vector<LadderEntry> list = readEntries(data["list"]);
+                  onRefresh(list, readEntries(data["top"]), my);
+                  beginOwedFight(list);
               }));
+}
+
+void GameLadder::beginOwedFight(const std::vector<LadderEntry>& list) {
+    const std::optional<OwedLadderFight> owed = game().owed_ladder_fight;
+    if (!owed || owed->rank == 0) return;
+    const auto isOwed = [&](const LadderEntry& entry) {
+        return entry.rank == owed->rank && entry.info.uid == owed->uid;
+    };
+    // A win over a position that is not on offer today would not count.
+    if (std::ranges::none_of(list, isOwed)) return keepLadderFightForAnotherOpponent(game());
+    requestLadderFight(game(), {owed->rank, owed->uid, weakSelf()});
 }
 
 void GameLadder::showCounter(int cnt, int buycnt) {

@@ -24,6 +24,8 @@ private:
     /// `list` comes worst first.
     void onRefresh(const std::vector<LadderEntry>& list, const std::vector<LadderEntry>& top, int my);
     void showOnPodium(int place, const LadderEntry& entry);
+    /// The fight that the service approved while the ladder was closed, against its opponent if still on offer.
+    void beginOwedFight(const std::vector<LadderEntry>& list);
     void offerPurchase();
     void requestPurchase();
 

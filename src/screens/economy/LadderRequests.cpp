@@ -6,6 +6,7 @@
 #include "core/BaseScene.h"
 #include "core/Globals.h"
 #include "core/web/WebService.h"
+#include "model/player/GameData.h"
 #include "model/player/Server.h"
 #include "model/rules/Prices.h"
 #include "model/save/Encoding.h"
@@ -21,13 +22,35 @@ LadderHost* freeHost(const LadderTarget& target) {
     return host && host->canFightLadder() ? host : nullptr;
 }
 
-void requestOpponent(const LadderTarget& target) {
-    web().get("getLadderUser", {{"u", *target.uid}}, [target](const Reply& reply) {
+/// Begins the battle of the approval that the save holds.
+void beginOwedFight(GameData& game, LadderHost& host, const LadderChallenge& challenge) {
+    game.owed_ladder_fight.reset();
+    game.save();
+    host.fightLadder(challenge);
+}
+
+void requestOpponent(GameData& game, const LadderTarget& target) {
+    web().get("getLadderUser", {{"u", *target.uid}}, [&game, target](const Reply& reply) {
+        LadderHost* host = freeHost(target);
+        if (!host) return;
         const ReplyValue data = reply.data();
-        if (!reply.ok() || data["equips"].isNull() || data["charId"].isNull()) return;
-        const std::optional<PlayerSnapshot> info = unserializeSnapshot(data.json());
-        if (LadderHost* host = freeHost(target); host && info) host->fightLadder({target.rank, info});
+        const bool isPlayable = reply.ok() && !data["equips"].isNull() && !data["charId"].isNull();
+        const std::optional<PlayerSnapshot> info = isPlayable ? unserializeSnapshot(data.json()) : std::nullopt;
+        if (!info) return keepLadderFightForAnotherOpponent(game);
+        beginOwedFight(game, *host, {target.rank, info});
     });
+}
+
+/// The approval that the save holds, against `target`, once its holder is known.
+void fightOwed(GameData& game, const LadderTarget& target) {
+    if (target.uid) return requestOpponent(game, target);
+    if (LadderHost* host = freeHost(target)) beginOwedFight(game, *host, {.rank = target.rank});
+}
+
+Params goodsOf(const LadderTarget& target) {
+    Params goods{{"rank", target.rank}};
+    if (target.uid) goods.emplace_back("uid", *target.uid);
+    return goods;
 }
 
 void offerChallenge(GameData& game, const LadderTarget& target, int buycnt) {
@@ -45,18 +68,31 @@ void offerChallenge(GameData& game, const LadderTarget& target, int buycnt) {
 }  // namespace
 
 void requestLadderFight(GameData& game, const LadderTarget& target) {
-    // An approval changes nothing of the player's own: it only lets the battle start, while the hub can hold it.
-    web().spend(game, {.action = "fightLadder", .params = {web().deviceTime()}},
+    // The service keeps an approval open until a win is uploaded, so one that no battle has used serves this fight.
+    if (game.owed_ladder_fight) {
+        game.owed_ladder_fight = OwedLadderFight{target.rank, target.uid};
+        return fightOwed(game, target);
+    }
+    web().spend(game, {.action = "fightLadder", .params = {web().deviceTime()}, .goods = goodsOf(target)},
                 [&game, target](const Reply& reply, const std::any&) {
-                    LadderHost* host = freeHost(target);
-                    if (!host) return;
+                    if (!freeHost(target)) return;
                     if (!reply.ok()) return offerChallenge(game, target, reply.data().integer("buycnt"));
-                    if (target.uid) return requestOpponent(target);
-                    host->fightLadder({.rank = target.rank});
+                    fightOwed(game, target);
                 });
 }
 
-std::any settleLadderFight(GameData& /*game*/, const PendingSpend& /*spend*/, const Reply& /*reply*/) {
+void keepLadderFightForAnotherOpponent(GameData& game) {
+    game.owed_ladder_fight = OwedLadderFight{};
+    game.save();
+    showTip("对手已离开原位，本次挑战可另选对手");
+}
+
+std::any settleLadderFight(GameData& game, const PendingSpend& spend, const Reply& reply) {
+    if (!reply.ok()) return {};
+    // A spend saved before its target was kept with it leaves the approval for any opponent.
+    OwedLadderFight owed{.rank = static_cast<int>(spendNumber(spend.goods, "rank"))};
+    if (!spendValue(spend.goods, "uid").empty()) owed.uid = static_cast<std::int64_t>(spendNumber(spend.goods, "uid"));
+    game.owed_ladder_fight = owed;
     return {};
 }
 

@@ -21,16 +21,18 @@ struct LadderTarget {
     WeakNode<> screen;                ///< The ladder screen: its fights start only while it stands.
 };
 
-/// Asks for the service's approval and starts the battle, if the screen still stands by then. With no challenge left,
-/// offers to buy one.
+/// Asks for the service's approval, unless the save holds one, and starts the battle if the screen still stands by
+/// then. With no challenge left, offers to buy one.
 void requestLadderFight(GameData& game, const LadderTarget& target);
+/// Where an approved fight's opponent has gone: tells the player, and leaves the approval for the next fight.
+void keepLadderFightForAnotherOpponent(GameData& game);
 
 /// Whether the player's VIP level allows one more purchase today.
 bool mayBuyLadderChallenge(int buycnt);
 /// Books and announces what the reply to a purchase says it cost, and returns it.
 double payForLadderChallenge(const ReplyValue& data);
 
-/// A fight's approval or refusal, which changes nothing of the player's data: what it starts is the hub's.
+/// A fight's approval, which the save holds as owed until its battle begins; a refusal changes nothing.
 std::any settleLadderFight(GameData& game, const PendingSpend& spend, const Reply& reply);
 /// A challenge bought, from the screen or from a row's offer: its price leaves the mirror. Holds the price once booked.
 std::any settleLadderPurchase(GameData& game, const PendingSpend& spend, const Reply& reply);

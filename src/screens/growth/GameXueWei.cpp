@@ -64,6 +64,8 @@ void GameXueWei::onInit() {
     web().get("getXueWeiInfo", {web().deviceTime()}, whileAlive([this](const Reply& reply) {
                   if (reply.ok()) fill(readCounts(reply.data()), readOffer(reply.data()));
               }));
+    // A battle of a kind needs nothing from the service but the fight it has counted.
+    beginOwedFight();
 }
 
 void GameXueWei::showCounts(Counts counts) {
@@ -125,10 +127,13 @@ void GameXueWei::settleSpends(WebService& web) {
         bookCharge(kAcupointFightPrice);
         return counts;
     });
-    // A fight changes only the service's count; the battle it allows is the screen's.
-    web.settleWith("fightXueWei", [](GameData&, const PendingSpend&, const Reply& reply) -> std::any {
+    // The service has counted the fight: its battle is owed until the screen begins it, now or when it opens next.
+    web.settleWith("fightXueWei", [](GameData& game, const PendingSpend& spend, const Reply& reply) -> std::any {
         if (!reply.ok()) return {};
-        return readCounts(reply.data());
+        const Counts counts = readCounts(reply.data());
+        const auto kind = static_cast<int>(spendNumber(spend.params, "k"));
+        if (kind >= 1 && kind <= kAcupointCount) game.owed_acupoint_fights.push_back(kind);
+        return counts;
     });
 }
 
@@ -166,11 +171,22 @@ void GameXueWei::requestFight(int kind) {
                 [self = weakSelf<GameXueWei>(), kind](const Reply&, const std::any& settled) {
                     const auto* counts = std::any_cast<Counts>(&settled);
                     const auto screen = self.lock();
-                    // A reply that outlasted the loading overlay may find a battle running, and newer counts.
+                    // A reply that outlasted the loading overlay may find a battle running, and newer counts: its
+                    // battle follows that one.
                     if (!screen || !counts || screen->tryFind(kBattleName)) return;
                     screen->showCounts(*counts);
-                    screen->fightXueWei(kind);
+                    screen->beginOwedFight(kind);
                 });
+}
+
+void GameXueWei::beginOwedFight(std::optional<int> kind) {
+    std::vector<int>& owed = game().owed_acupoint_fights;
+    const auto fight = kind ? std::ranges::find(owed, *kind) : owed.begin();
+    if (fight == owed.end() || tryFind(kBattleName)) return;
+    const int begun = *fight;
+    owed.erase(fight);
+    game().save();
+    fightXueWei(begun);
 }
 
 void GameXueWei::fightXueWei(int kind) {
@@ -181,6 +197,7 @@ void GameXueWei::xueweiBattleFinish() {
     if (Node* battle = tryFind(kBattleName)) battle->removeFromParent();
     // The kills paid coins, and the hub beneath is not entered anew.
     fire(GameEvent::EVENT_REFRESH_GOLD);
+    beginOwedFight();
 }
 
 }  // namespace tovrane

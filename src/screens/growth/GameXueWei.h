@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/GamePanel.h"
 
@@ -45,6 +46,9 @@ private:
     void challenge(int kind);
     void requestFight(int kind);
 
+    /// Begins the battle of the oldest fight that the service has counted, or of the oldest of `kind`, unless a battle
+    /// is on.
+    void beginOwedFight(std::optional<int> kind = std::nullopt);
     void fightXueWei(int kind);
     void xueweiBattleFinish();
 

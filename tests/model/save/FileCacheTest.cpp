@@ -80,6 +80,8 @@ TEST_F(FileCacheTest, ALateGameComesBackEqualAndValid) {
     EXPECT_NE(pet.battler, pet.base_battler);
     EXPECT_EQ(pet.battler->get_explain(), before.pets[0]->battler->get_explain());
     EXPECT_EQ(pet.link, before.pets[0]->link);
+    EXPECT_EQ(after.owed_acupoint_fights, before.owed_acupoint_fights);
+    EXPECT_EQ(after.owed_ladder_fight, before.owed_ladder_fight);
 }
 
 TEST_F(FileCacheTest, TheTimeAwayIsNoPlayTime) {
