@@ -3,7 +3,9 @@
 // - another player's spend, beside a player who pages through 100,000 grants on 8 connections, against the same
 //   beside one who has none; the service's memory; and a page's time at 100,000 pending against at 1,000;
 // - 64 players spending beside 3 clients that each make one heavy request after another on 8 connections: how many
-//   spends are answered 503, and how long they take, for each kind of heavy request.
+//   spends are answered 503, and how long they take, for each kind of heavy request; and beside floods of 24 clients
+//   on 8 connections each of the lists of the ladder and of first logins, whose median spend may be at most 4 times
+//   that of the spenders by themselves.
 // Takes about two minutes. The exit status is 1 when a target is missed.
 
 #include <algorithm>
@@ -47,6 +49,9 @@ constexpr std::int64_t kFewGrants = 1'000;
 constexpr int kConnectionsEach = 8;
 constexpr int kSpenders = 64;
 constexpr int kHeavyClients = 3;
+constexpr int kFloodClients = 24;
+/// How much slower the median spend may be beside a flood of one kind of request than by itself.
+constexpr double kMostFloodSlowdown = 4;
 /// Players 1 to 64 spend; the heavy clients and the players with grants come after them.
 constexpr int kFirstHeavy = 301;
 constexpr int kVictim = 300;
@@ -279,14 +284,14 @@ struct Crowded {
     Spread heavyTime;
 };
 
-Crowded besideHeavy(const std::string& origin, const Heavy& heavy) {
+Crowded besideHeavy(const std::string& origin, const Heavy& heavy, int clients = kHeavyClients) {
     std::atomic<bool> stop = false;
     std::mutex mutex;
     Crowded crowded;
     std::vector<double> spent, heavyTimes;
     {
         std::vector<std::jthread> threads;
-        for (int client = 0; heavy && client < kHeavyClients; ++client) {
+        for (int client = 0; heavy && client < clients; ++client) {
             for (int connection = 0; connection < kConnectionsEach; ++connection) {
                 threads.emplace_back([&, client, connection] {
                     Line line(origin);
@@ -354,15 +359,20 @@ bool measureOne(const Service& where, const TempDir& folder) {
                                                         : populate(where.database + "crowd", kPlayers, kRecordBytes);
     for (int client = 0; client < kHeavyClients; ++client) giveGrants(database, kFirstHeavy + client, kManyGrants);
     const Hosted service(database);
+    const Heavy ladderLists = [&](Line& line, std::int64_t client, int, int) {
+        return line.get(signedTarget(fmt::format("act=getLadderRank&u={}", client)), cookieOf(client));
+    };
+    const Heavy firstLogins = [&](Line& line, std::int64_t client, int connection, int turn) {
+        return line.get(
+            signedTarget(fmt::format("act=login&pt=0&u=crowd{}x{}x{}x{}", client, connection, turn, randomToken(4))),
+            "");
+    };
     const std::vector<std::pair<std::string, Heavy>> heavies = {
         {"grants, a page asked for again and again",
          [&](Line& line, std::int64_t client, int, int) {
              return line.get(signedTarget(fmt::format("act=getChargeGold&paid=0&u={}", client)), cookieOf(client));
          }},
-        {"ladder lists",
-         [&](Line& line, std::int64_t client, int, int) {
-             return line.get(signedTarget(fmt::format("act=getLadderRank&u={}", client)), cookieOf(client));
-         }},
+        {"ladder lists", ladderLists},
         {"another player's record",
          [&](Line& line, std::int64_t client, int, int turn) {
              const int other = 1 + turn % kPlayers;
@@ -372,12 +382,7 @@ bool measureOne(const Service& where, const TempDir& folder) {
          [&](Line& line, std::int64_t client, int, int) {
              return line.get(signedTarget(fmt::format("act=getRankByType1&r=chaos0&u={}", client)), cookieOf(client));
          }},
-        {"first logins",
-         [&](Line& line, std::int64_t client, int connection, int turn) {
-             return line.get(signedTarget(fmt::format("act=login&pt=0&u=crowd{}x{}x{}x{}", client, connection, turn,
-                                                      randomToken(4))),
-                             "");
-         }},
+        {"first logins", firstLogins},
         {"score uploads",
          [&](Line& line, std::int64_t client, int, int) {
              const std::string info = largeSnapshot(client);
@@ -400,6 +405,23 @@ bool measureOne(const Service& where, const TempDir& folder) {
             "most {:.0f} ms, 503: {} ({}); theirs {} at {:.1f} ms, {} refused\n",
             work, crowded.spends, crowded.spend.median, crowded.spend.p99, crowded.spend.most, crowded.unavailable,
             isAnswered ? "met" : "MISSED", crowded.heavy, crowded.heavyTime.median, crowded.heavyRefused);
+        fmt::print("    the median spend beside them {:.1f} times that by themselves\n",
+                   crowded.spend.median / alone.spend.median);
+        std::fflush(stdout);
+    }
+    const std::pair<std::string, Heavy> floods[] = {{"ladder lists", ladderLists}, {"first logins", firstLogins}};
+    for (const auto& [work, heavy] : floods) {
+        const Crowded crowded = besideHeavy(service.origin, heavy, kFloodClients);
+        const double slowdown = crowded.spend.median / alone.spend.median;
+        const bool isWithin = crowded.unavailable == 0 && slowdown <= kMostFloodSlowdown;
+        isMet &= isWithin;
+        fmt::print(
+            "64 spenders beside {}x8 connections of {:<39} {:>6} spends, median {:.1f} ms, p99 {:.1f} ms, at "
+            "most {:.0f} ms, 503: {}; theirs {} at {:.1f} ms, {} refused\n"
+            "    the median spend beside them {:.1f} times that by themselves (at most {}: {})\n",
+            kFloodClients, work, crowded.spends, crowded.spend.median, crowded.spend.p99, crowded.spend.most,
+            crowded.unavailable, crowded.heavy, crowded.heavyTime.median, crowded.heavyRefused, slowdown,
+            kMostFloodSlowdown, isWithin ? "met" : "MISSED");
         std::fflush(stdout);
     }
     fmt::print("the service's memory at most in the crowd      {:.0f} MB\n", memoryOf(service.pid, "VmHWM:"));
