@@ -4,6 +4,8 @@
 
 #include <time.h>
 
+#include "server/store/WriterTurn.h"
+
 namespace tovrane::server {
 namespace {
 
@@ -11,13 +13,14 @@ namespace {
 /// for the player's own lock.
 constexpr int kThreadsPerOwner = 2;
 
-/// The processor's time that this thread has had. Waits for a lock, the disk or the database server do not count:
-/// a kind whose work mostly waits is cheap to serve, and counting its waits would only hand the threads to whatever
-/// it waits behind.
+/// The processor's time that this thread has had, and the time that it has held SQLite's one writer, which every
+/// other writing request waits for. Waits for a lock, the disk or the database server do not count: a kind whose
+/// work mostly waits is cheap to serve, and counting its waits would only hand the threads to whatever it waits
+/// behind. Holding the writer is counted even while the thread waits for the disk, since then nobody else writes.
 std::chrono::nanoseconds threadTime() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec) + WriterTurn::heldByThisThread();
 }
 
 }  // namespace

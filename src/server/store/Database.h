@@ -8,6 +8,7 @@
 
 #include "server/store/Connection.h"
 #include "server/store/Sql.h"
+#include "server/store/WriterTurn.h"
 
 namespace tovrane::server {
 
@@ -31,8 +32,9 @@ private:
     std::string location_;
     std::mutex idleMutex_;
     std::vector<std::unique_ptr<Connection>> idle_;
-    /// SQLite has one writer at a time and lets the others poll; waiting here instead hands over without a gap.
-    std::timed_mutex sqliteWriter_;
+    /// SQLite has one writer at a time and lets the others poll, whoever polls first; waiting here instead hands over
+    /// without a gap, in the order asked.
+    WriterTurn sqliteWriter_;
 };
 
 /// While it lasts, the transactions that this thread begins end every wait by `deadline`, rather than
@@ -69,7 +71,7 @@ private:
 
     Database& database_;
     const Deadline deadline_;
-    std::unique_lock<std::timed_mutex> writer_;
+    std::unique_lock<WriterTurn> writer_;
     std::unique_ptr<Connection> connection_;
 };
 
