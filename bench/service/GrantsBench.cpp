@@ -15,7 +15,6 @@
 #include <fstream>
 #include <optional>
 #include <thread>
-#include <tuple>
 
 #include <arpa/inet.h>
 #include <fmt/core.h>

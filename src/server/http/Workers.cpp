@@ -13,14 +13,13 @@ namespace {
 /// for the player's own lock.
 constexpr int kThreadsPerOwner = 2;
 
-/// The processor's time that this thread has had, and the time that it has held SQLite's one writer, which every
-/// other writing request waits for. Waits for a lock, the disk or the database server do not count: a kind whose
-/// work mostly waits is cheap to serve, and counting its waits would only hand the threads to whatever it waits
-/// behind. Holding the writer is counted even while the thread waits for the disk, since then nobody else writes.
+/// The processor's time that this thread has had. Waits for a lock, the disk or the database server do not count:
+/// a kind whose work mostly waits is cheap to serve, and counting its waits would only hand the threads to whatever
+/// it waits behind.
 std::chrono::nanoseconds threadTime() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec) + WriterTurn::heldByThisThread();
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
 }  // namespace
@@ -117,8 +116,11 @@ void Workers::serve() {
             kind->used += charged;
         }
         const auto start = threadTime();
+        const auto writerBefore = WriterTurn::heldByThisThread();
         task();
-        const Duration took = threadTime() - start;
+        // The writer counts while it is held, even while the thread waits for the disk: then nobody else writes.
+        const Duration writer = WriterTurn::heldByThisThread() - writerBefore;
+        const Duration took = threadTime() - start + writer;
         {
             const std::scoped_lock lock(mutex_);
             // Kinds live as long as the workers, so the pointer holds.
