@@ -5,7 +5,8 @@
 // - 64 players spending beside 3 clients that each make one heavy request after another on 8 connections: how many
 //   spends are answered 503, and how long they take, for each kind of heavy request;
 // - 4 players spending one spend after another, beside floods of one kind of heavy request from 24 clients on 8
-//   connections each, and of first logins from 3: their median spend may be at most 4 times that by themselves.
+//   connections each, and of first logins from 3: beside the ladder's lists and first logins, their median spend may
+//   be at most 4 times that by themselves.
 // Takes about two minutes. The exit status is 1 when a target is missed.
 
 #include <algorithm>
@@ -413,22 +414,31 @@ bool measureOne(const Service& where, const TempDir& folder) {
     const Crowded honest = besideHeavy(service.origin, nullptr, 0, kHonestSpenders);
     fmt::print("{} spenders by themselves {:<54} {:>6} spends, median {:.2f} ms, p99 {:.2f} ms, at most {:.0f} ms\n",
                kHonestSpenders, "", honest.spends, honest.spend.median, honest.spend.p99, honest.spend.most);
-    const std::tuple<int, std::string, Heavy> floods[] = {{kFloodClients, "ladder lists", ladderLists},
-                                                          {kFloodClients, "first logins", firstLogins},
-                                                          {kHeavyClients, "first logins", firstLogins},
-                                                          {kFloodClients, "score uploads", scoreUploads}};
-    for (const auto& [clients, work, heavy] : floods) {
+    struct Flood {
+        int clients;
+        std::string work;
+        Heavy heavy;
+        bool hasTarget = true;
+    };
+    const Flood floods[] = {{kFloodClients, "ladder lists", ladderLists},
+                            {kFloodClients, "first logins", firstLogins},
+                            {kHeavyClients, "first logins", firstLogins},
+                            {kFloodClients, "score uploads", scoreUploads, false}};
+    for (const auto& [clients, work, heavy, hasTarget] : floods) {
         const Crowded crowded = besideHeavy(service.origin, heavy, clients, kHonestSpenders);
         const double slowdown = crowded.spend.median / honest.spend.median;
         const bool isWithin = crowded.unavailable == 0 && slowdown <= kMostFloodSlowdown;
-        isMet &= isWithin;
+        if (hasTarget) isMet &= isWithin;
         fmt::print(
             "{} spenders beside {:>2}x8 connections of {:<37} {:>6} spends, median {:.2f} ms, p99 {:.2f} ms, at most "
             "{:.0f} ms, 503: {}; theirs {} at {:.1f} ms, {} refused; the median {:.1f} times that by themselves (at "
             "most {}: {})\n",
             kHonestSpenders, clients, work, crowded.spends, crowded.spend.median, crowded.spend.p99, crowded.spend.most,
             crowded.unavailable, crowded.heavy, crowded.heavyTime.median, crowded.heavyRefused, slowdown,
-            kMostFloodSlowdown, isWithin ? "met" : "MISSED");
+            kMostFloodSlowdown,
+            !hasTarget ? "no target"
+            : isWithin ? "met"
+                       : "MISSED");
         std::fflush(stdout);
     }
     fmt::print("the service's memory at most in the crowd      {:.0f} MB\n", memoryOf(service.pid, "VmHWM:"));

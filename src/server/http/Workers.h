@@ -42,6 +42,8 @@ private:
         /// starts and corrected when it ends, so that work under way counts at once.
         Duration used{};
         Duration typical{};
+        /// Of that, SQLite's writer.
+        Duration typicalWriter{};
         int running = 0;
     };
 
@@ -53,7 +55,9 @@ private:
     void serve();
     /// Of the waiting kinds that have an owner without work under way, the one that has had the least time, and that
     /// owner; none when there is none. While others wait, a kind has half the threads at most: work that waits for
-    /// the same lock as another's costs little of the processor, and would otherwise take every thread.
+    /// the same lock as another's costs little of the processor, and would otherwise take every thread. While more
+    /// than one kind that mostly holds SQLite's writer has work, each has a quarter of the threads at most: SQLite
+    /// writes one at a time, so more would only queue for the writer ahead of the other kind's next write.
     std::optional<Next> next();
     std::optional<Next> next(int mostRunning);
 
