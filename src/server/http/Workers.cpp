@@ -125,13 +125,10 @@ void Workers::serve() {
         }
         const auto start = threadTime();
         const auto writerBefore = WriterTurn::heldByThisThread();
-        const auto nextInLineBefore = WriterTurn::nextInLineByThisThread();
         task();
-        // The writer counts while it is held, even while the thread waits for the disk: then nobody else writes. Being
-        // awake as the next in line only waits.
+        // The writer counts while it is held, even while the thread waits for the disk: then nobody else writes.
         const Duration writer = WriterTurn::heldByThisThread() - writerBefore;
-        const Duration awake = WriterTurn::nextInLineByThisThread() - nextInLineBefore;
-        const Duration took = std::max(threadTime() - start - awake, Duration{}) + writer;
+        const Duration took = threadTime() - start + writer;
         {
             const std::scoped_lock lock(mutex_);
             // Kinds live as long as the workers, so the pointer holds.

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <list>
 #include <mutex>
 
 namespace tovrane::server {
 
 /// The one writer of a SQLite database in this process, given in the order asked: a thread that asked first is
-/// served first, whoever wakes first. Counts how long each thread has held it. Named as a timed lock is, so that
-/// `std::unique_lock` holds it.
+/// served first, whoever wakes first. Hands over without a gap, and counts how long each thread has held it. Named
+/// as a timed lock is, so that `std::unique_lock` holds it.
 class WriterTurn {
 public:
     using Deadline = std::chrono::steady_clock::time_point;
@@ -22,18 +22,12 @@ public:
 
     /// How long the calling thread has held any writer's turn, all told, including one it holds now.
     static std::chrono::nanoseconds heldByThisThread();
-    /// How long the calling thread has spent awake as the next in line, all told: processor's time that only waited.
-    static std::chrono::nanoseconds nextInLineByThisThread();
 
 private:
     struct Waiter {
         std::condition_variable turn;
-        std::atomic<bool> isServed = false;
+        bool isServed = false;
     };
-
-    /// Sleeps until the waiter is next in line, then stays awake until it is served, so that the turn passes to a
-    /// thread that is running: waking one would leave the writer idle meanwhile, as long again as a short write.
-    bool awaitTurn(std::unique_lock<std::mutex>& lock, Waiter& waiter, Deadline deadline);
 
     std::mutex mutex_;
     bool isHeld_ = false;
