@@ -3,7 +3,10 @@
 // - another player's spend, beside a player who pages through 100,000 grants on 8 connections, against the same
 //   beside one who has none; the service's memory; and a page's time at 100,000 pending against at 1,000;
 // - 64 players spending beside 3 clients that each make one heavy request after another on 8 connections: how many
-//   spends are answered 503, and how long they take, for each kind of heavy request.
+//   spends are answered 503, and how long they take, for each kind of heavy request;
+// - 4 players spending one spend after another, beside floods of one kind of heavy request from 24 clients on 8
+//   connections each, and of first logins from 3: beside the ladder's lists and first logins, their median spend may
+//   be at most 4 times that by themselves.
 // Takes about two minutes. The exit status is 1 when a target is missed.
 
 #include <algorithm>
@@ -47,6 +50,10 @@ constexpr std::int64_t kFewGrants = 1'000;
 constexpr int kConnectionsEach = 8;
 constexpr int kSpenders = 64;
 constexpr int kHeavyClients = 3;
+constexpr int kFloodClients = 24;
+constexpr int kHonestSpenders = 4;
+/// How much slower the median spend may be beside a flood of one kind of request than by itself.
+constexpr double kMostFloodSlowdown = 4;
 /// Players 1 to 64 spend; the heavy clients and the players with grants come after them.
 constexpr int kFirstHeavy = 301;
 constexpr int kVictim = 300;
@@ -279,14 +286,15 @@ struct Crowded {
     Spread heavyTime;
 };
 
-Crowded besideHeavy(const std::string& origin, const Heavy& heavy) {
+Crowded besideHeavy(const std::string& origin, const Heavy& heavy, int clients = kHeavyClients,
+                    int spenders = kSpenders) {
     std::atomic<bool> stop = false;
     std::mutex mutex;
     Crowded crowded;
     std::vector<double> spent, heavyTimes;
     {
         std::vector<std::jthread> threads;
-        for (int client = 0; heavy && client < kHeavyClients; ++client) {
+        for (int client = 0; heavy && client < clients; ++client) {
             for (int connection = 0; connection < kConnectionsEach; ++connection) {
                 threads.emplace_back([&, client, connection] {
                     Line line(origin);
@@ -303,7 +311,7 @@ Crowded besideHeavy(const std::string& origin, const Heavy& heavy) {
         }
         // The heavy clients fill their queues first.
         std::this_thread::sleep_for(200ms);
-        for (int spender = 1; spender <= kSpenders; ++spender) {
+        for (int spender = 1; spender <= spenders; ++spender) {
             threads.emplace_back([&, spender] {
                 Line line(origin);
                 while (!stop) {
@@ -354,15 +362,26 @@ bool measureOne(const Service& where, const TempDir& folder) {
                                                         : populate(where.database + "crowd", kPlayers, kRecordBytes);
     for (int client = 0; client < kHeavyClients; ++client) giveGrants(database, kFirstHeavy + client, kManyGrants);
     const Hosted service(database);
+    const Heavy ladderLists = [&](Line& line, std::int64_t client, int, int) {
+        return line.get(signedTarget(fmt::format("act=getLadderRank&u={}", client)), cookieOf(client));
+    };
+    const Heavy firstLogins = [&](Line& line, std::int64_t client, int connection, int turn) {
+        return line.get(
+            signedTarget(fmt::format("act=login&pt=0&u=crowd{}x{}x{}x{}", client, connection, turn, randomToken(4))),
+            "");
+    };
+    const Heavy scoreUploads = [&](Line& line, std::int64_t client, int, int) {
+        const std::string info = largeSnapshot(client);
+        const std::string key = getSecretKey(fmt::format("act=setRankUInfo1&info={}&r=chaos1&u={}", info, client));
+        return line.post(fmt::format("/cp.php?act=setRankUInfo1&r=chaos1&u={}&key={}", client, key), cookieOf(client),
+                         "info=" + percentEncode(info));
+    };
     const std::vector<std::pair<std::string, Heavy>> heavies = {
         {"grants, a page asked for again and again",
          [&](Line& line, std::int64_t client, int, int) {
              return line.get(signedTarget(fmt::format("act=getChargeGold&paid=0&u={}", client)), cookieOf(client));
          }},
-        {"ladder lists",
-         [&](Line& line, std::int64_t client, int, int) {
-             return line.get(signedTarget(fmt::format("act=getLadderRank&u={}", client)), cookieOf(client));
-         }},
+        {"ladder lists", ladderLists},
         {"another player's record",
          [&](Line& line, std::int64_t client, int, int turn) {
              const int other = 1 + turn % kPlayers;
@@ -372,19 +391,8 @@ bool measureOne(const Service& where, const TempDir& folder) {
          [&](Line& line, std::int64_t client, int, int) {
              return line.get(signedTarget(fmt::format("act=getRankByType1&r=chaos0&u={}", client)), cookieOf(client));
          }},
-        {"first logins",
-         [&](Line& line, std::int64_t client, int connection, int turn) {
-             return line.get(signedTarget(fmt::format("act=login&pt=0&u=crowd{}x{}x{}x{}", client, connection, turn,
-                                                      randomToken(4))),
-                             "");
-         }},
-        {"score uploads",
-         [&](Line& line, std::int64_t client, int, int) {
-             const std::string info = largeSnapshot(client);
-             const std::string key = getSecretKey(fmt::format("act=setRankUInfo1&info={}&r=chaos1&u={}", info, client));
-             return line.post(fmt::format("/cp.php?act=setRankUInfo1&r=chaos1&u={}&key={}", client, key),
-                              cookieOf(client), "info=" + percentEncode(info));
-         }},
+        {"first logins", firstLogins},
+        {"score uploads", scoreUploads},
     };
     const Crowded alone = besideHeavy(service.origin, nullptr);
     fmt::print(
@@ -400,6 +408,37 @@ bool measureOne(const Service& where, const TempDir& folder) {
             "most {:.0f} ms, 503: {} ({}); theirs {} at {:.1f} ms, {} refused\n",
             work, crowded.spends, crowded.spend.median, crowded.spend.p99, crowded.spend.most, crowded.unavailable,
             isAnswered ? "met" : "MISSED", crowded.heavy, crowded.heavyTime.median, crowded.heavyRefused);
+        std::fflush(stdout);
+    }
+
+    const Crowded honest = besideHeavy(service.origin, nullptr, 0, kHonestSpenders);
+    fmt::print("{} spenders by themselves {:<54} {:>6} spends, median {:.2f} ms, p99 {:.2f} ms, at most {:.0f} ms\n",
+               kHonestSpenders, "", honest.spends, honest.spend.median, honest.spend.p99, honest.spend.most);
+    struct Flood {
+        int clients;
+        std::string work;
+        Heavy heavy;
+        bool hasTarget = true;
+    };
+    const Flood floods[] = {{kFloodClients, "ladder lists", ladderLists},
+                            {kFloodClients, "first logins", firstLogins},
+                            {kHeavyClients, "first logins", firstLogins},
+                            {kFloodClients, "score uploads", scoreUploads, false}};
+    for (const auto& [clients, work, heavy, hasTarget] : floods) {
+        const Crowded crowded = besideHeavy(service.origin, heavy, clients, kHonestSpenders);
+        const double slowdown = crowded.spend.median / honest.spend.median;
+        const bool isWithin = crowded.unavailable == 0 && slowdown <= kMostFloodSlowdown;
+        if (hasTarget) isMet &= isWithin;
+        fmt::print(
+            "{} spenders beside {:>2}x8 connections of {:<37} {:>6} spends, median {:.2f} ms, p99 {:.2f} ms, at most "
+            "{:.0f} ms, 503: {}; theirs {} at {:.1f} ms, {} refused; the median {:.1f} times that by themselves (at "
+            "most {}: {})\n",
+            kHonestSpenders, clients, work, crowded.spends, crowded.spend.median, crowded.spend.p99, crowded.spend.most,
+            crowded.unavailable, crowded.heavy, crowded.heavyTime.median, crowded.heavyRefused, slowdown,
+            kMostFloodSlowdown,
+            !hasTarget ? "no target"
+            : isWithin ? "met"
+                       : "MISSED");
         std::fflush(stdout);
     }
     fmt::print("the service's memory at most in the crowd      {:.0f} MB\n", memoryOf(service.pid, "VmHWM:"));

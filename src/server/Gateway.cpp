@@ -79,6 +79,12 @@ void requireSender(bool isRightful) {
     if (!isRightful) throw Rejection(Status::Forbidden, "not the cookie of that account");
 }
 
+void requireOwner(const Action& action, const Fields& fields, const std::optional<Account>& account) {
+    requireSender(account.has_value());
+    requireSender(action.subject == Subject::OwnInstallation ? sha256Hex(fields.text("u")) == account->deviceHash
+                                                             : fields.integer("u") == account->id);
+}
+
 /// Runs `act` on a locked account, and commits what it did if it confirms. `action` and `requestId` name the request
 /// in the log when the commit's outcome is unknown, so that the operator can tell whom to make good.
 template <class Act>
@@ -227,11 +233,12 @@ HttpResponse Gateway::logIn(const Fields& fields, const std::string& address) {
 
 HttpResponse Gateway::change(const Action& action, const Fields& fields, const std::string& sessionHash,
                              const std::string& digest) {
+    if (action.isMostlyRead && !fields.has("rid")) {
+        if (auto unchanged = answerUnchanged(action, fields, sessionHash)) return std::move(*unchanged);
+    }
     Transaction transaction(database_, Access::Write);
     auto account = lockAccountBySession(transaction, sessionHash);
-    requireSender(account.has_value());
-    requireSender(action.subject == Subject::OwnInstallation ? sha256Hex(fields.text("u")) == account->deviceHash
-                                                             : fields.integer("u") == account->id);
+    requireOwner(action, fields, account);
     const UnixTime now = clock_.now();
     // A repeat waited for the account's lock, so it finds the first answer if that was committed.
     std::optional<NamedRequest> request;
@@ -258,6 +265,20 @@ HttpResponse Gateway::read(const Action& action, const Fields& fields, const std
     const auto sender = playerOfSession(transaction, sessionHash);
     requireSender(sender && (action.subject == Subject::AnyPlayer || fields.integer("u") == *sender));
     return responseTo(std::get<Action::Read>(action.run)({transaction, fields}));
+}
+
+std::optional<HttpResponse> Gateway::answerUnchanged(const Action& action, const Fields& fields,
+                                                     const std::string& sessionHash) {
+    Transaction transaction(database_, Access::Read);
+    auto account = readAccountBySession(transaction, sessionHash);
+    requireOwner(action, fields, account);
+    const Account loaded = *account;
+    Call call{transaction, fields, settings_, clock_.now(), *account};
+    turnDay(call);
+    const Reply reply = std::get<Action::Change>(action.run)(call);
+    // A refusal undoes what it changed.
+    if (reply.ret == Reply::kConfirmed && *account != loaded) return std::nullopt;
+    return responseTo(reply);
 }
 
 }  // namespace tovrane::server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "server/LogLimits.h"
@@ -40,6 +41,9 @@ private:
     HttpResponse change(const Action& action, const Fields& fields, const std::string& sessionHash,
                         const std::string& digest);
     HttpResponse read(const Action& action, const Fields& fields, const std::string& sessionHash);
+    /// The answer of a change that leaves the account as it was, found without writing; empty otherwise.
+    std::optional<HttpResponse> answerUnchanged(const Action& action, const Fields& fields,
+                                                const std::string& sessionHash);
 
     Database database_;
     const Clock& clock_;

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "server/ServiceFixture.h"
+#include "server/store/Connection.h"
 
 namespace tovrane::server {
 namespace {
@@ -174,6 +175,21 @@ TEST_P(Ladder, AWinCountsOnlyFromTheDaysListAndWithinReachOfTheSeatHeld) {
     EXPECT_EQ(reportWin(player, yesterdays.back()).ret(), 0);
     EXPECT_EQ(positionOf(player), offers.front());
     EXPECT_EQ(reportWin(player, offersFor(player).back()).ret(), 1);
+}
+
+// The screen asks for the lists whenever it opens; once they are saved, asking again waits for nobody's write.
+TEST_P(Ladder, ListsThatChangeNothingWaitForNoWriter) {
+    Client player = newPlayer();
+    const Json first = player.confirmed("getLadderRank");
+    Connection writer(database);
+    if (GetParam() == Dialect::Sqlite) {
+        writer.execute("BEGIN IMMEDIATE");
+    } else {
+        writer.execute("BEGIN");
+        writer.execute(fmt::format("SELECT id FROM accounts WHERE id = {} FOR UPDATE", player.id));
+    }
+    EXPECT_EQ(player.confirmed("getLadderRank"), first);
+    writer.execute("ROLLBACK");
 }
 
 TEST_P(Ladder, ARefusedFightNamesWhatTheNextChallengeCosts) {

@@ -14,6 +14,7 @@
 #include "base/TempDir.h"
 #include "server/Gateway.h"
 #include "server/http/Workers.h"
+#include "server/store/WriterTurn.h"
 
 namespace tovrane::server {
 namespace {
@@ -36,14 +37,22 @@ public:
         });
     }
 
-    static constexpr bool Waits = true;
+    enum class Spent { Working, Waiting, HoldingTheWriter };
+    static constexpr Spent Waits = Spent::Waiting;
+    static constexpr Spent HoldsTheWriter = Spent::HoldingTheWriter;
 
-    /// Posts a task that records `name` when it is done, after working, or waiting, for `time`.
+    /// Posts a task that records `name` when it is done, after working, waiting, or waiting while it holds the
+    /// writer, for `time`.
     void post(const std::string& kind, const std::string& owner, const std::string& name,
-              std::chrono::milliseconds time = 0ms, bool waits = false) {
-        workers.post(kind, owner, [this, name, time, waits] {
-            if (waits) std::this_thread::sleep_for(time);
-            for (const auto end = threadTime() + time; !waits && threadTime() < end;) {
+              std::chrono::milliseconds time = 0ms, Spent spent = Spent::Working) {
+        workers.post(kind, owner, [this, name, time, spent] {
+            if (spent == Spent::HoldingTheWriter) {
+                const std::unique_lock held(writer_, std::chrono::steady_clock::now() + 10s);
+                std::this_thread::sleep_for(time);
+            } else if (spent == Spent::Waiting) {
+                std::this_thread::sleep_for(time);
+            }
+            for (const auto end = threadTime() + time; spent == Spent::Working && threadTime() < end;) {
             }
             const std::scoped_lock lock(mutex_);
             done.push_back(name);
@@ -67,6 +76,7 @@ private:
     std::mutex mutex_;
     std::condition_variable opened_;
     bool isOpen_ = false;
+    WriterTurn writer_;
     // Last, so that it joins before the rest goes.
     Workers workers{1};
 };
@@ -79,6 +89,18 @@ TEST(Workers, SlowWorkDoesNotHoldQuickWorkOfAnotherKindToItsRate) {
     // Turn by turn, each spend would wait for a list.
     const auto lastSpend = std::ranges::find(done.rbegin(), done.rend(), "spend").base() - done.begin();
     EXPECT_LE(std::count(done.begin(), done.begin() + lastSpend, "list"), 1) << testing::PrintToString(done);
+}
+
+// Every other write waits while one holds SQLite's writer, though it may be waiting for the disk.
+TEST(Workers, HoldingTheWriterCountsAsWork) {
+    HeldWorkers workers;
+    for (int index = 0; index < 4; ++index)
+        workers.post("login", "device" + std::to_string(index), "login", 30ms, HeldWorkers::HoldsTheWriter);
+    for (int index = 0; index < 20; ++index) workers.post("costyb", "spender" + std::to_string(index), "spend", 1ms);
+    const std::vector<std::string> done = workers.run();
+    // By the processor alone, the logins would cost nothing, and each spend would wait for one.
+    const auto lastSpend = std::ranges::find(done.rbegin(), done.rend(), "spend").base() - done.begin();
+    EXPECT_LE(std::count(done.begin(), done.begin() + lastSpend, "login"), 1) << testing::PrintToString(done);
 }
 
 TEST(Workers, WorkThatWaitsCostsItsKindNothing) {

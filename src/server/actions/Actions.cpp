@@ -54,7 +54,7 @@ constexpr Action kActions[] = {
 
     {"getMyLadderInfo", getMyLadderInfo},
     {"buyMyLadderInfo", buyMyLadderInfo},
-    {"getLadderRank", getLadderRank},
+    {"getLadderRank", getLadderRank, Subject::OwnId, Method::Get, true},
     {"fightLadder", fightLadder},
     {"getLadderUser", getLadderUser, Subject::AnyPlayer},
     {"setLadderUInfo", setLadderUInfo, Subject::OwnId, Method::Post},

@@ -19,6 +19,10 @@ struct Action {
     std::variant<Change, Read> run;
     Subject subject = Subject::OwnId;
     Method method = Method::Get;
+    /// For a change that mostly changes nothing, and that writes nothing but the account: it runs first on what the
+    /// database holds, without a lock or the writer, and is done again as a change only when it would alter the
+    /// account. A repeat that names itself is always a change, so that its answer is kept.
+    bool isMostlyRead = false;
 };
 
 /// Null when there is none of that name.

@@ -4,6 +4,8 @@
 
 #include <time.h>
 
+#include "server/store/WriterTurn.h"
+
 namespace tovrane::server {
 namespace {
 
@@ -67,9 +69,17 @@ std::optional<Workers::Next> Workers::next() {
 }
 
 std::optional<Workers::Next> Workers::next(int mostRunning) {
+    // Work that holds the writer longer than it computes mostly holds it or waits for it.
+    const auto writes = [](const Kind& kind) { return kind.typicalWriter * 2 > kind.typical; };
+    const auto writers = std::ranges::count_if(kinds_, [&](const auto& named) {
+        const Kind& kind = named.second;
+        return writes(kind) && (kind.running > 0 || !kind.turns.empty());
+    });
     std::optional<Next> least;
     for (auto& [name, kind] : kinds_) {
-        if (kind.running >= mostRunning || (least && kind.used >= least->kind->used)) continue;
+        const int most =
+            writes(kind) && writers > 1 ? std::min(mostRunning, std::max(threadCount_ / 4, 1)) : mostRunning;
+        if (kind.running >= most || (least && kind.used >= least->kind->used)) continue;
         // Only the few owners that have a thread now are passed over.
         const auto turn = std::ranges::find_if(kind.turns, [this](const std::string& owner) {
             const auto count = running_.find(owner);
@@ -114,13 +124,17 @@ void Workers::serve() {
             kind->used += charged;
         }
         const auto start = threadTime();
+        const auto writerBefore = WriterTurn::heldByThisThread();
         task();
-        const Duration took = threadTime() - start;
+        // The writer counts while it is held, even while the thread waits for the disk: then nobody else writes.
+        const Duration writer = WriterTurn::heldByThisThread() - writerBefore;
+        const Duration took = threadTime() - start + writer;
         {
             const std::scoped_lock lock(mutex_);
             // Kinds live as long as the workers, so the pointer holds.
             kind->used += took - charged;
             kind->typical = (kind->typical * 7 + took) / 8;
+            kind->typicalWriter = (kind->typicalWriter * 7 + writer) / 8;
             --kind->running;
             if (const auto count = running_.find(owner); --count->second == 0) running_.erase(count);
         }

@@ -28,6 +28,8 @@ struct AccountDay {
     std::int64_t cultivationSeconds = 0;
     std::int64_t cultivationStartedAt = 0;
     std::int64_t cultivationStoppedAt = 0;
+
+    bool operator==(const AccountDay&) const = default;
 };
 
 struct Account {
@@ -81,6 +83,8 @@ struct Account {
         yb -= price;
         return true;
     }
+
+    bool operator==(const Account&) const = default;
 };
 
 }  // namespace tovrane::server

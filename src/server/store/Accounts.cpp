@@ -68,11 +68,11 @@ std::string columnList() {
     return list;
 }
 
-std::optional<Account> lockAccount(Sql& sql, std::string_view keyColumn, const Cell& key) {
+std::optional<Account> loadAccount(Sql& sql, std::string_view keyColumn, const Cell& key, bool isLocked = true) {
     static const std::string kColumns = columnList();
     static const Row kShape = rowOf({});
     // A writing transaction has all of a SQLite database to itself.
-    const char* lock = sql.dialect() == Dialect::Postgres ? " FOR UPDATE" : "";
+    const char* lock = isLocked && sql.dialect() == Dialect::Postgres ? " FOR UPDATE" : "";
     auto rows =
         sql.run(fmt::format("SELECT {} FROM accounts WHERE {} = ?{}", kColumns, keyColumn, lock), {&key, 1}, kShape);
     if (rows.empty()) return std::nullopt;
@@ -87,15 +87,19 @@ std::optional<Account> lockAccount(Sql& sql, std::string_view keyColumn, const C
 }  // namespace
 
 std::optional<Account> lockAccountById(Sql& sql, std::int64_t id) {
-    return lockAccount(sql, "id", id);
+    return loadAccount(sql, "id", id);
 }
 
 std::optional<Account> lockAccountByDevice(Sql& sql, const std::string& deviceHash) {
-    return lockAccount(sql, "device_hash", deviceHash);
+    return loadAccount(sql, "device_hash", deviceHash);
 }
 
 std::optional<Account> lockAccountBySession(Sql& sql, const std::string& sessionHash) {
-    return lockAccount(sql, "session_hash", sessionHash);
+    return loadAccount(sql, "session_hash", sessionHash);
+}
+
+std::optional<Account> readAccountBySession(Sql& sql, const std::string& sessionHash) {
+    return loadAccount(sql, "session_hash", sessionHash, false);
 }
 
 std::optional<std::int64_t> playerOfSession(Sql& sql, const std::string& sessionHash) {

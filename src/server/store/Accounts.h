@@ -15,6 +15,8 @@ class Sql;
 std::optional<Account> lockAccountById(Sql& sql, std::int64_t id);
 std::optional<Account> lockAccountByDevice(Sql& sql, const std::string& deviceHash);
 std::optional<Account> lockAccountBySession(Sql& sql, const std::string& sessionHash);
+/// As it stands, without a lock: for a transaction that only reads.
+std::optional<Account> readAccountBySession(Sql& sql, const std::string& sessionHash);
 
 std::optional<std::int64_t> playerOfSession(Sql& sql, const std::string& sessionHash);
 std::optional<std::int64_t> playerOfDevice(Sql& sql, const std::string& deviceHash);

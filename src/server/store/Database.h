@@ -13,6 +13,7 @@
 
 #include "server/store/Connection.h"
 #include "server/store/Sql.h"
+#include "server/store/WriterTurn.h"
 
 namespace tovrane::server {
 
@@ -46,8 +47,9 @@ private:
     std::string location_;
     std::mutex idleMutex_;
     std::vector<std::unique_ptr<Connection>> idle_;
-    /// SQLite has one writer at a time and lets the others poll; waiting here instead hands over without a gap.
-    std::timed_mutex sqliteWriter_;
+    /// SQLite has one writer at a time and lets the others poll, whoever polls first; waiting here instead hands over
+    /// without a gap, in the order asked.
+    WriterTurn sqliteWriter_;
     std::atomic<bool> isSuperseded_ = false;
     std::mutex watchMutex_;
     std::condition_variable_any watchWoken_;
@@ -95,7 +97,7 @@ private:
 
     Database& database_;
     const Deadline deadline_;
-    std::unique_lock<std::timed_mutex> writer_;
+    std::unique_lock<WriterTurn> writer_;
     std::unique_ptr<Connection> connection_;
 };
 
