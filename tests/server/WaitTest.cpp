@@ -109,35 +109,5 @@ TEST_P(TimeLeft, OnlyATransactionWithTheLeastTimeLeftBeginsAndTheOthersTouchNoCo
     }
 }
 
-// A writer that lets go and asks again at once must not pass those that have waited meanwhile.
-TEST(SqliteWriter, ServesWritersInTheOrderTheyAsked) {
-    const TempDir folder;
-    Database store((folder / "order.db").string());
-    constexpr int kWaiters = 4;
-    constexpr int kFirstsTurns = 4;
-    std::mutex mutex;
-    std::vector<int> served;
-    const auto write = [&](int writer, auto&& whileHeld) {
-        Transaction transaction(store, Access::Write);
-        {
-            const std::scoped_lock lock(mutex);
-            served.push_back(writer);
-        }
-        whileHeld();
-        transaction.commit();
-    };
-    std::vector<std::jthread> waiters;
-    write(0, [&] {
-        // Each asks while the first holds the turn, one after another.
-        for (int writer = 1; writer <= kWaiters; ++writer) {
-            waiters.emplace_back([&, writer] { write(writer, [] {}); });
-            std::this_thread::sleep_for(50ms);
-        }
-    });
-    for (int turn = 1; turn < kFirstsTurns; ++turn) write(0, [] {});
-    waiters.clear();
-    EXPECT_EQ(served, (std::vector<int>{0, 1, 2, 3, 4, 0, 0, 0}));
-}
-
 }  // namespace
 }  // namespace tovrane::server

@@ -48,7 +48,7 @@ private:
     std::mutex idleMutex_;
     std::vector<std::unique_ptr<Connection>> idle_;
     /// SQLite has one writer at a time and lets the others poll, whoever polls first; waiting here instead hands over
-    /// without a gap, in the order asked.
+    /// without a gap.
     WriterTurn sqliteWriter_;
     std::atomic<bool> isSuperseded_ = false;
     std::mutex watchMutex_;

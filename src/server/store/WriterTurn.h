@@ -1,21 +1,19 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
-#include <cstdint>
-#include <list>
 #include <mutex>
 
 namespace tovrane::server {
 
-/// The one writer of a SQLite database in this process, given in the order asked: a thread that asked first is
-/// served first, whoever wakes first. Hands over without a gap, and counts how long each thread has held it. Named
-/// as a timed lock is, so that `std::unique_lock` holds it.
+/// The one writer of a SQLite database in this process, which counts how long each thread has held it, so that the
+/// queues can charge a kind of request for the writes it kept others waiting for. Whoever is running when it comes
+/// free takes it: handing it to the first to ask instead left it idle while that thread woke, and cost a third of
+/// the spends that SQLite can take in a second. Named as a timed lock is, so that `std::unique_lock` holds it.
 class WriterTurn {
 public:
     using Deadline = std::chrono::steady_clock::time_point;
 
-    /// False when the turn did not come by `deadline`; the place in the queue is then given up.
+    /// False when the turn did not come by `deadline`.
     bool try_lock_until(Deadline deadline);
     /// Only by the thread that took it.
     void unlock();
@@ -24,15 +22,7 @@ public:
     static std::chrono::nanoseconds heldByThisThread();
 
 private:
-    struct Waiter {
-        std::condition_variable turn;
-        bool isServed = false;
-    };
-
-    std::mutex mutex_;
-    bool isHeld_ = false;
-    /// Those that wait, the first to ask first.
-    std::list<Waiter> waiting_;
+    std::timed_mutex writer_;
 };
 
 }  // namespace tovrane::server
