@@ -65,7 +65,6 @@ SweepResult sweep(GameData& game, SerData& record, Context context, Area extra) 
         result.gold += coins;
     }
     if (result.gold > 0) result.bonus = payCoinBonus(game, record, result.gold);
-    game.save();
     return result;
 }
 

@@ -33,8 +33,8 @@ struct SweepResult {
     ItemList keptItems() const;
 };
 
-/// Pays the coins and the drops of a whole normal run without its fights, and saves: the service has charged for it.
-/// Records, statistics, daily tasks and pets are left alone.
+/// Pays the coins and the drops of a whole normal run without its fights. Records, statistics, daily tasks and pets are
+/// left alone. The caller saves at once: the service has charged for it.
 SweepResult sweep(GameData& game, SerData& record, Context context, Area extra);
 
 }  // namespace tovrane

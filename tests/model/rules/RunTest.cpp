@@ -300,7 +300,7 @@ TEST_F(RunTest, ASweepPaysEveryFloorKeepsWhatFitsAndBooksNoRun) {
     EXPECT_EQ(std::ssize(user.items), user.get_cnt_equipcell());
     EXPECT_EQ(result.keptItems(), user.items);
     EXPECT_GT(result.gold, 0);
-    EXPECT_EQ(saves.at(0).gold, result.gold);
+    EXPECT_EQ(user.gold, result.gold);
     EXPECT_EQ(user.get_gold_sum + user.challenge_num + user.defeat_monster + user.get_item_cnt, 0);
 }
 
