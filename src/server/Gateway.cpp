@@ -220,13 +220,15 @@ HttpResponse Gateway::logIn(const Fields& fields, const std::string& address) {
         if (!playerOfDevice(lookup, deviceHash)) refuseUnless(newAccounts_.verdictOn(address, clock_.now()));
     }
     const std::string token = randomToken();
-    Transaction transaction(database_, Access::Write);
-    Arrival arrival = arrive(transaction, deviceHash, sha256Hex(token), clock_.now(), drawCode_);
-    // Only a new account is counted; rolled back, it was never made.
-    if (arrival.isNew) refuseUnless(newAccounts_.admit(address, clock_.now()));
-    HttpResponse response = transact(
-        transaction, {transaction, fields, settings_, clock_.now(), arrival.account},
-        [&](Call& call) { return login(call, arrival.isNew); }, "login");
+    HttpResponse response = database_.writing([&] {
+        Transaction transaction(database_, Access::Write);
+        Arrival arrival = arrive(transaction, deviceHash, sha256Hex(token), clock_.now(), drawCode_);
+        // Only a new account is counted; rolled back, it was never made.
+        if (arrival.isNew) refuseUnless(newAccounts_.admit(address, clock_.now()));
+        return transact(
+            transaction, {transaction, fields, settings_, clock_.now(), arrival.account},
+            [&](Call& call) { return login(call, arrival.isNew); }, "login");
+    });
     response.setCookie = fmt::format("{}={}; Path=/; HttpOnly", kSessionCookie, token);
     return response;
 }
@@ -236,28 +238,32 @@ HttpResponse Gateway::change(const Action& action, const Fields& fields, const s
     if (action.isMostlyRead && !fields.has("rid")) {
         if (auto unchanged = answerUnchanged(action, fields, sessionHash)) return std::move(*unchanged);
     }
-    Transaction transaction(database_, Access::Write);
-    auto account = lockAccountBySession(transaction, sessionHash);
-    requireOwner(action, fields, account);
-    const UnixTime now = clock_.now();
-    // A repeat waited for the account's lock, so it finds the first answer if that was committed.
-    std::optional<NamedRequest> request;
-    if (auto id = requestIdOf(fields))
-        request = NamedRequest{account->id, std::move(*id), std::string(action.name), digest};
-    if (auto first = request ? firstAnswer(transaction, *account, *request, now) : std::nullopt) {
-        if (!first->isOfThatRequest) throw Rejection(Status::Conflict, "a rid that another request used");
-        return jsonResponse(std::move(first->body));
-    }
-    const std::string requestId = request ? request->id : std::string();
-    return transact(transaction, {transaction, fields, settings_, now, *account},
-                    answeredOnce(std::move(request), std::get<Action::Change>(action.run)), action.name, requestId);
+    return database_.writing([&]() -> HttpResponse {
+        Transaction transaction(database_, Access::Write);
+        auto account = lockAccountBySession(transaction, sessionHash);
+        requireOwner(action, fields, account);
+        const UnixTime now = clock_.now();
+        // A repeat waited for the account's lock, so it finds the first answer if that was committed.
+        std::optional<NamedRequest> request;
+        if (auto id = requestIdOf(fields))
+            request = NamedRequest{account->id, std::move(*id), std::string(action.name), digest};
+        if (auto first = request ? firstAnswer(transaction, *account, *request, now) : std::nullopt) {
+            if (!first->isOfThatRequest) throw Rejection(Status::Conflict, "a rid that another request used");
+            return jsonResponse(std::move(first->body));
+        }
+        const std::string requestId = request ? request->id : std::string();
+        return transact(transaction, {transaction, fields, settings_, now, *account},
+                        answeredOnce(std::move(request), std::get<Action::Change>(action.run)), action.name, requestId);
+    });
 }
 
 std::int64_t Gateway::forgetExpiredAnswers(std::int64_t count) {
-    Transaction transaction(database_, Access::Write);
-    const std::int64_t forgotten = server::forgetExpiredAnswers(transaction, clock_.now(), count);
-    transaction.commit();
-    return forgotten;
+    return database_.writing([&] {
+        Transaction transaction(database_, Access::Write);
+        const std::int64_t forgotten = server::forgetExpiredAnswers(transaction, clock_.now(), count);
+        transaction.commit();
+        return forgotten;
+    });
 }
 
 HttpResponse Gateway::read(const Action& action, const Fields& fields, const std::string& sessionHash) {

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -8,6 +9,7 @@
 #include <sys/socket.h>
 
 #include "base/Failure.h"
+#include "base/TempDir.h"
 #include "server/ServiceFixture.h"
 #include "server/store/Database.h"
 #include "server/store/Watchdog.h"
@@ -97,16 +99,83 @@ TEST_P(TimeLeft, OnlyATransactionWithTheLeastTimeLeftBeginsAndTheOthersTouchNoCo
         SCOPED_TRACE(left.count());
         {
             const DeadlineScope scope(steady_clock::now() + left);
-            if (begins) {
+            // Begun here, and as work given to the database's writer.
+            const auto write = [&] {
                 Transaction transaction(store, Access::Write);
                 transaction.execute("CREATE TABLE IF NOT EXISTS begun (id INTEGER)");
                 transaction.commit();
+            };
+            if (begins) {
+                write();
+                store.writing(write);
             } else {
-                EXPECT_THROW(Transaction(store, Access::Write), DatabaseError);
+                EXPECT_THROW(write(), DatabaseError);
+                EXPECT_THROW(store.writing(write), DatabaseError);
             }
         }
         EXPECT_EQ(pooledSession(), session);
     }
+}
+
+// A writer that lets go and asks again at once must not pass those that have waited meanwhile, whether they give their
+// work to the writer's thread or write themselves.
+TEST(SqliteWriter, ServesWritersInTheOrderTheyAsked) {
+    const TempDir folder;
+    Database store((folder / "order.db").string());
+    constexpr int kWaiters = 4;
+    constexpr int kFirstsTurns = 4;
+    std::mutex mutex;
+    std::vector<int> served;
+    const auto write = [&](int writer, auto&& whileHeld) {
+        Transaction transaction(store, Access::Write);
+        {
+            const std::scoped_lock lock(mutex);
+            served.push_back(writer);
+        }
+        whileHeld();
+        transaction.commit();
+    };
+    const auto giveToWriter = [&](int writer, auto&& whileHeld) { store.writing([&] { write(writer, whileHeld); }); };
+    std::vector<std::jthread> waiters;
+    giveToWriter(0, [&] {
+        // Each asks while the first holds the writer, one after another.
+        for (int writer = 1; writer <= kWaiters; ++writer) {
+            waiters.emplace_back([&, writer] {
+                if (writer % 2 == 0) {
+                    giveToWriter(writer, [] {});
+                } else {
+                    write(writer, [] {});
+                }
+            });
+            std::this_thread::sleep_for(50ms);
+        }
+    });
+    for (int turn = 1; turn < kFirstsTurns; ++turn) giveToWriter(0, [] {});
+    waiters.clear();
+    EXPECT_EQ(served, (std::vector<int>{0, 1, 2, 3, 4, 0, 0, 0}));
+}
+
+// Work that waits for the writer past its deadline is not done, neither late nor ever, and the writer goes on.
+TEST(SqliteWriter, WorkWhoseTurnComesTooLateIsNeverDone) {
+    const TempDir folder;
+    Database store((folder / "late.db").string());
+    std::atomic<bool> isLateDone = false;
+    std::jthread holder([&] { store.writing([] { std::this_thread::sleep_for(kLeastTimeToBegin + 500ms); }); });
+    std::this_thread::sleep_for(50ms);
+    const Deadline deadline = steady_clock::now() + kLeastTimeToBegin + 100ms;
+    {
+        // One gives its work to the writer, the other waits to write itself.
+        std::jthread writesItself([&] {
+            const DeadlineScope scope(deadline);
+            EXPECT_THROW(Transaction(store, Access::Write), DatabaseError);
+        });
+        const DeadlineScope scope(deadline);
+        EXPECT_THROW(store.writing([&] { isLateDone = true; }), DatabaseError);
+    }
+    holder.join();
+    EXPECT_EQ(store.writing([] { return 7; }), 7);
+    EXPECT_FALSE(isLateDone);
+    EXPECT_THROW(store.writing([]() -> int { throw DatabaseError("thrown by the work"); }), DatabaseError);
 }
 
 }  // namespace

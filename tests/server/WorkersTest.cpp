@@ -14,7 +14,7 @@
 #include "base/TempDir.h"
 #include "server/Gateway.h"
 #include "server/http/Workers.h"
-#include "server/store/WriterTurn.h"
+#include "server/store/SqliteWriter.h"
 
 namespace tovrane::server {
 namespace {
@@ -47,8 +47,7 @@ public:
               std::chrono::milliseconds time = 0ms, Spent spent = Spent::Working) {
         workers.post(kind, owner, [this, name, time, spent] {
             if (spent == Spent::HoldingTheWriter) {
-                const std::unique_lock held(writer_, std::chrono::steady_clock::now() + 10s);
-                std::this_thread::sleep_for(time);
+                writer_.run([time] { std::this_thread::sleep_for(time); }, std::chrono::steady_clock::now() + 10s);
             } else if (spent == Spent::Waiting) {
                 std::this_thread::sleep_for(time);
             }
@@ -76,7 +75,7 @@ private:
     std::mutex mutex_;
     std::condition_variable opened_;
     bool isOpen_ = false;
-    WriterTurn writer_;
+    SqliteWriter writer_;
     // Last, so that it joins before the rest goes.
     Workers workers{1};
 };

@@ -4,7 +4,7 @@
 
 #include <time.h>
 
-#include "server/store/WriterTurn.h"
+#include "server/store/SqliteWriter.h"
 
 namespace tovrane::server {
 namespace {
@@ -124,10 +124,10 @@ void Workers::serve() {
             kind->used += charged;
         }
         const auto start = threadTime();
-        const auto writerBefore = WriterTurn::heldByThisThread();
+        const auto writerBefore = SqliteWriter::heldByThisThread();
         task();
         // The writer counts while it is held, even while the thread waits for the disk: then nobody else writes.
-        const Duration writer = WriterTurn::heldByThisThread() - writerBefore;
+        const Duration writer = SqliteWriter::heldByThisThread() - writerBefore;
         const Duration took = threadTime() - start + writer;
         {
             const std::scoped_lock lock(mutex_);

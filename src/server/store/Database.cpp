@@ -45,9 +45,16 @@ std::optional<bool> wasCommitted(const std::string& location, const std::string&
     }
 }
 
+/// The deadline of a transaction begun now on this thread.
+Deadline deadlineFromNow() {
+    return std::min(patienceFromNow(), scopedDeadline.value_or(Deadline::max()));
+}
+
 }  // namespace
 
-Database::Database(std::string location, std::chrono::milliseconds schemaCheckEvery) : location_(std::move(location)) {
+Database::Database(std::string location, std::chrono::milliseconds schemaCheckEvery)
+    : location_(std::move(location)),
+      sqliteWriter_(dialectOf(location_) == Dialect::Sqlite ? std::make_unique<SqliteWriter>() : nullptr) {
     // Each connection to SQLite's ":memory:" is a database of its own, which lives as long as the connection: the
     // schema is made on the one that the pool then keeps.
     if (location_ == kInMemory) {
@@ -119,18 +126,41 @@ void Database::keepIdle(std::unique_ptr<Connection> connection) {
     idle_.push_back(std::move(connection));
 }
 
-Transaction::Transaction(Database& database, Access access)
-    : database_(database), deadline_(std::min(patienceFromNow(), scopedDeadline.value_or(Deadline::max()))) {
-    if (database.isSuperseded_) throw DatabaseError("A newer version of the service has upgraded the database");
+void Database::refuseToBegin(Deadline deadline, bool isTimeJudged) const {
+    if (isSuperseded_) throw DatabaseError("A newer version of the service has upgraded the database");
+    if (isTimeJudged) return;
     // A request that waited for a thread until little of its time was left would take a healthy connection only for
     // the watchdog to cut it. Refused now, it leaves the connections and the writer's turn to those that can use them.
-    if (deadline_ - steady_clock::now() < kLeastTimeToBegin) {
+    if (deadline - steady_clock::now() < kLeastTimeToBegin) {
         throw DatabaseError("Too little of the request's time was left to begin a transaction");
     }
+}
+
+void Database::runWriting(const std::function<void()>& work) {
+    if (!sqliteWriter_ || sqliteWriter_->isWritingHere()) {
+        work();
+        return;
+    }
+    const Deadline deadline = deadlineFromNow();
+    refuseToBegin(deadline, false);
+    const bool isRun = sqliteWriter_->run(
+        [&] {
+            const DeadlineScope scope(deadline);
+            work();
+        },
+        deadline);
+    if (!isRun) throw DatabaseError("Timed out waiting for the database");
+}
+
+Transaction::Transaction(Database& database, Access access) : database_(database), deadline_(deadlineFromNow()) {
     const bool isSqliteWrite = access == Access::Write && dialectOf(database.location_) == Dialect::Sqlite;
-    if (isSqliteWrite) {
-        writer_ = std::unique_lock(database.sqliteWriter_, deadline_);
-        if (!writer_) throw DatabaseError("Timed out waiting for the database");
+    const bool isWritingHere = database.sqliteWriter_ && database.sqliteWriter_->isWritingHere();
+    // Within `writing`, its time was judged when its work was asked for: the wait for the turn since may have taken
+    // most of it.
+    database.refuseToBegin(deadline_, isWritingHere);
+    if (isSqliteWrite && !isWritingHere) {
+        turn_.emplace(*database.sqliteWriter_, deadline_);
+        if (!*turn_) throw DatabaseError("Timed out waiting for the database");
     }
     const std::string_view begin = isSqliteWrite ? "BEGIN IMMEDIATE" : "BEGIN";
     while ((connection_ = database.takeIdle())) {
@@ -199,7 +229,7 @@ std::vector<Row> Transaction::run(std::string_view statement, std::span<const Ce
 void Transaction::finish(std::string_view statement) {
     execute(statement);
     database_.keepIdle(std::move(connection_));
-    if (writer_) writer_.unlock();
+    turn_.reset();
 }
 
 }  // namespace tovrane::server

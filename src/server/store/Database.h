@@ -9,11 +9,12 @@
 #include <stop_token>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "server/store/Connection.h"
 #include "server/store/Sql.h"
-#include "server/store/WriterTurn.h"
+#include "server/store/SqliteWriter.h"
 
 namespace tovrane::server {
 
@@ -34,8 +35,23 @@ public:
     explicit Database(std::string location, std::chrono::milliseconds schemaCheckEvery = kSchemaCheckEvery);
     ~Database();
 
+    /// Runs `work`, which begins its own write transactions, where this database's writes are made: for SQLite, in
+    /// its turn after those asked before, on the writer's thread while others wait and here otherwise; for PostgreSQL,
+    /// here. Returns what `work` returns and throws what it throws. Its transactions end every wait by the deadline
+    /// that a transaction begun here would have, which is also how long it waits for its turn: `DatabaseError` when
+    /// that is past, or when less than `kLeastTimeToBegin` is left of it now.
+    ///
+    /// A write transaction begun anywhere else waits for its own turn, while SQLite's writer thread waits for it.
+    template <class Work>
+    std::invoke_result_t<Work&> writing(Work work);
+
 private:
     friend class Transaction;
+
+    void runWriting(const std::function<void()>& work);
+    /// Throws `DatabaseError` when a newer version has upgraded the database, or, unless `isTimeJudged`, when less
+    /// than `kLeastTimeToBegin` is left before `deadline`.
+    void refuseToBegin(Deadline deadline, bool isTimeJudged) const;
 
     std::unique_ptr<Connection> takeIdle();
     void keepIdle(std::unique_ptr<Connection> connection);
@@ -47,9 +63,9 @@ private:
     std::string location_;
     std::mutex idleMutex_;
     std::vector<std::unique_ptr<Connection>> idle_;
-    /// SQLite has one writer at a time and lets the others poll, whoever polls first; waiting here instead hands over
-    /// without a gap.
-    WriterTurn sqliteWriter_;
+    /// SQLite has one writer at a time and lets the others poll, whoever polls first, so every write in this process
+    /// goes through one queue instead. Empty for PostgreSQL. Ends before the connections that it uses.
+    std::unique_ptr<SqliteWriter> sqliteWriter_;
     std::atomic<bool> isSuperseded_ = false;
     std::mutex watchMutex_;
     std::condition_variable_any watchWoken_;
@@ -97,8 +113,21 @@ private:
 
     Database& database_;
     const Deadline deadline_;
-    std::unique_lock<WriterTurn> writer_;
+    /// Held by a write to SQLite begun outside `Database::writing`.
+    std::optional<SqliteWriter::Turn> turn_;
     std::unique_ptr<Connection> connection_;
 };
+
+template <class Work>
+std::invoke_result_t<Work&> Database::writing(Work work) {
+    using Result = std::invoke_result_t<Work&>;
+    if constexpr (std::is_void_v<Result>) {
+        runWriting(work);
+    } else {
+        std::optional<Result> result;
+        runWriting([&] { result.emplace(work()); });
+        return std::move(*result);
+    }
+}
 
 }  // namespace tovrane::server
