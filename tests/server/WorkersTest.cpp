@@ -33,8 +33,13 @@ public:
     HeldWorkers() {
         workers.post("hold", "", [this] {
             std::unique_lock lock(mutex_);
+            isHolding_ = true;
+            opened_.notify_all();
             opened_.wait(lock, [this] { return isOpen_; });
         });
+        // Posted before the thread took the first task, a task might be chosen ahead of it.
+        std::unique_lock lock(mutex_);
+        opened_.wait(lock, [this] { return isHolding_; });
     }
 
     enum class Spent { Working, Waiting, HoldingTheWriter };
@@ -74,6 +79,7 @@ public:
 private:
     std::mutex mutex_;
     std::condition_variable opened_;
+    bool isHolding_ = false;
     bool isOpen_ = false;
     SqliteWriter writer_;
     // Last, so that it joins before the rest goes.
