@@ -304,7 +304,10 @@ Crowded besideHeavy(const std::string& origin, const Heavy& heavy, int clients =
                         const double took = secondsSince(start);
                         const std::scoped_lock lock(mutex);
                         heavyTimes.push_back(took);
-                        if (!answered.body.starts_with(R"({"ret":1,)")) ++crowded.heavyRefused;
+                        // A confirmation may carry nothing else.
+                        const bool isConfirmed =
+                            answered.body.starts_with(R"({"ret":1,)") || answered.body.starts_with(R"({"ret":1})");
+                        if (!isConfirmed) ++crowded.heavyRefused;
                     }
                 });
             }
@@ -418,27 +421,23 @@ bool measureOne(const Service& where, const TempDir& folder) {
         int clients;
         std::string work;
         Heavy heavy;
-        bool hasTarget = true;
     };
     const Flood floods[] = {{kFloodClients, "ladder lists", ladderLists},
                             {kFloodClients, "first logins", firstLogins},
                             {kHeavyClients, "first logins", firstLogins},
-                            {kFloodClients, "score uploads", scoreUploads, false}};
-    for (const auto& [clients, work, heavy, hasTarget] : floods) {
+                            {kFloodClients, "score uploads", scoreUploads}};
+    for (const auto& [clients, work, heavy] : floods) {
         const Crowded crowded = besideHeavy(service.origin, heavy, clients, kHonestSpenders);
         const double slowdown = crowded.spend.median / honest.spend.median;
         const bool isWithin = crowded.unavailable == 0 && slowdown <= kMostFloodSlowdown;
-        if (hasTarget) isMet &= isWithin;
+        isMet &= isWithin;
         fmt::print(
             "{} spenders beside {:>2}x8 connections of {:<37} {:>6} spends, median {:.2f} ms, p99 {:.2f} ms, at most "
             "{:.0f} ms, 503: {}; theirs {} at {:.1f} ms, {} refused; the median {:.1f} times that by themselves (at "
             "most {}: {})\n",
             kHonestSpenders, clients, work, crowded.spends, crowded.spend.median, crowded.spend.p99, crowded.spend.most,
             crowded.unavailable, crowded.heavy, crowded.heavyTime.median, crowded.heavyRefused, slowdown,
-            kMostFloodSlowdown,
-            !hasTarget ? "no target"
-            : isWithin ? "met"
-                       : "MISSED");
+            kMostFloodSlowdown, isWithin ? "met" : "MISSED");
         std::fflush(stdout);
     }
     fmt::print("the service's memory at most in the crowd      {:.0f} MB\n", memoryOf(service.pid, "VmHWM:"));

@@ -14,6 +14,7 @@
 #include "server/actions/Actions.h"
 #include "server/actions/Daily.h"
 #include "server/actions/Login.h"
+#include "server/actions/Upload.h"
 #include "server/http/SignedRequest.h"
 #include "server/store/Accounts.h"
 #include "server/store/Answers.h"
@@ -238,6 +239,7 @@ HttpResponse Gateway::change(const Action& action, const Fields& fields, const s
     if (action.isMostlyRead && !fields.has("rid")) {
         if (auto unchanged = answerUnchanged(action, fields, sessionHash)) return std::move(*unchanged);
     }
+    const std::optional<Upload> upload = action.takesUpload ? parseUpload(fields) : std::nullopt;
     return database_.writing([&]() -> HttpResponse {
         Transaction transaction(database_, Access::Write);
         auto account = lockAccountBySession(transaction, sessionHash);
@@ -252,7 +254,7 @@ HttpResponse Gateway::change(const Action& action, const Fields& fields, const s
             return jsonResponse(std::move(first->body));
         }
         const std::string requestId = request ? request->id : std::string();
-        return transact(transaction, {transaction, fields, settings_, now, *account},
+        return transact(transaction, {transaction, fields, settings_, now, *account, upload ? &*upload : nullptr},
                         answeredOnce(std::move(request), std::get<Action::Change>(action.run)), action.name, requestId);
     });
 }

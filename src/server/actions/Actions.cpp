@@ -48,7 +48,7 @@ constexpr Action kActions[] = {
     {"upXiulian", upXiulian},
 
     {"getMyRank", getMyRank},
-    {"setRankUInfo1", setRankUInfo1, Subject::OwnId, Method::Post},
+    {"setRankUInfo1", setRankUInfo1, Subject::OwnId, Method::Post, false, true},
     {"getRankByType1", getRankByType1},
     {"getRankUserInfo1", getRankUserInfo1, Subject::AnyPlayer},
 
@@ -57,7 +57,7 @@ constexpr Action kActions[] = {
     {"getLadderRank", getLadderRank, Subject::OwnId, Method::Get, true},
     {"fightLadder", fightLadder},
     {"getLadderUser", getLadderUser, Subject::AnyPlayer},
-    {"setLadderUInfo", setLadderUInfo, Subject::OwnId, Method::Post},
+    {"setLadderUInfo", setLadderUInfo, Subject::OwnId, Method::Post, false, true},
 };
 
 }  // namespace

@@ -23,6 +23,8 @@ struct Action {
     /// database holds, without a lock or the writer, and is done again as a change only when it would alter the
     /// account. A repeat that names itself is always a change, so that its answer is kept.
     bool isMostlyRead = false;
+    /// For a change whose `info` is a player's snapshot, which is read before the writer's turn.
+    bool takesUpload = false;
 };
 
 /// Null when there is none of that name.

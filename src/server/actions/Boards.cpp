@@ -39,7 +39,7 @@ Reply getMyRank(const Query& query) {
 
 Reply setRankUInfo1(Call& call) {
     const std::string& board = boardOf(call.fields);
-    const auto upload = readUpload(call);
+    const Upload* upload = readUpload(call);
     const auto score = upload ? countable(upload->snapshot.score) : std::nullopt;
     if (!score) return refuse();
     const PlayerSnapshot& player = upload->snapshot;

@@ -12,6 +12,7 @@
 namespace tovrane::server {
 
 class Sql;
+struct Upload;
 
 /// What an action has to work with. The sender is known to own `account`, which is locked and already on the present
 /// day. Changes to it are saved, and the transaction committed, only when the action confirms: a refusal undoes all.
@@ -21,6 +22,8 @@ struct Call {
     const Settings& settings;
     UnixTime now;
     Account& account;
+    /// For an action that takes an upload, what `parseUpload` made of it, if anything.
+    const Upload* upload = nullptr;
 };
 
 /// What an action that only reads has to work with. It takes no lock, and so waits for nobody.

@@ -147,7 +147,7 @@ Reply getLadderUser(const Query& query) {
 
 Reply setLadderUInfo(Call& call) {
     Account& account = call.account;
-    const auto upload = readUpload(call);
+    const Upload* upload = readUpload(call);
     if (!upload || !upload->snapshot.rank || !account.ladderFightOpen) return refuse();
     const std::int64_t won = *upload->snapshot.rank;
     const bool isListedToday = account.ladderOfferedDay == account.today.day;

@@ -30,14 +30,20 @@ bool isListable(const Call& call, const PlayerSnapshot& snapshot) {
 
 }  // namespace
 
-std::optional<Upload> readUpload(const Call& call) {
-    const auto sent = parseJson(call.fields.text("info"));
+std::optional<Upload> parseUpload(const Fields& fields) {
+    const auto sent = parseJson(fields.text("info"));
     auto snapshot = sent ? unserializeSnapshot(*sent) : std::nullopt;
-    if (!snapshot || snapshot->uid != call.account.id || !isListable(call, *snapshot)) return std::nullopt;
+    if (!snapshot) return std::nullopt;
     for (const ItemPtr& item : snapshot->equips) item->unknownFields = {};
     std::string json = dumpJson(serialize(*snapshot));
     if (json.size() > kLongestRecord) return std::nullopt;
     return Upload{std::move(*snapshot), std::move(json)};
+}
+
+const Upload* readUpload(const Call& call) {
+    const Upload* upload = call.upload;
+    if (!upload || upload->snapshot.uid != call.account.id || !isListable(call, upload->snapshot)) return nullptr;
+    return upload;
 }
 
 }  // namespace tovrane::server

@@ -15,7 +15,11 @@ struct Upload {
     std::string json;
 };
 
-/// The call's `info`; nothing unless it is well formed, within range and the sender's own.
-std::optional<Upload> readUpload(const Call& call);
+/// The request's `info`, written anew; nothing unless it is well formed and within range. Read before the writer's
+/// turn, as it is most of an upload's work.
+std::optional<Upload> parseUpload(const Fields& fields);
+
+/// The call's upload; null unless there is one and it is the sender's own, with nothing that the sender lacks.
+const Upload* readUpload(const Call& call);
 
 }  // namespace tovrane::server
