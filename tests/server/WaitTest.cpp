@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "base/TempDir.h"
 #include "server/ServiceFixture.h"
 #include "server/store/Database.h"
+#include "server/store/SqliteWriter.h"
 #include "server/store/Watchdog.h"
 
 namespace tovrane::server {
@@ -176,6 +178,40 @@ TEST(SqliteWriter, WorkWhoseTurnComesTooLateIsNeverDone) {
     EXPECT_EQ(store.writing([] { return 7; }), 7);
     EXPECT_FALSE(isLateDone);
     EXPECT_THROW(store.writing([]() -> int { throw DatabaseError("thrown by the work"); }), DatabaseError);
+}
+
+// The queues charge a request for the time its writes kept the others waiting, wherever they ran, and not for its own
+// wait.
+TEST(SqliteWriter, WorkRunOnTheWritersThreadCountsForItsAskerAsLongAsItRan) {
+    SqliteWriter writer;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isHeld = false;
+    std::jthread holder([&] {
+        const SqliteWriter::Turn turn(writer, steady_clock::now() + 10s);
+        {
+            const std::scoped_lock lock(mutex);
+            isHeld = true;
+        }
+        changed.notify_all();
+        std::this_thread::sleep_for(200ms);
+    });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return isHeld; });
+    }
+    const auto before = SqliteWriter::heldByThisThread();
+    std::thread::id ranOn;
+    ASSERT_TRUE(writer.run(
+        [&] {
+            ranOn = std::this_thread::get_id();
+            std::this_thread::sleep_for(50ms);
+        },
+        steady_clock::now() + 10s));
+    const auto held = SqliteWriter::heldByThisThread() - before;
+    EXPECT_NE(ranOn, std::this_thread::get_id());
+    EXPECT_GE(held, 50ms);
+    EXPECT_LT(held, 200ms);
 }
 
 }  // namespace
