@@ -239,7 +239,16 @@ HttpResponse Gateway::change(const Action& action, const Fields& fields, const s
     if (action.isMostlyRead && !fields.has("rid")) {
         if (auto unchanged = answerUnchanged(action, fields, sessionHash)) return std::move(*unchanged);
     }
-    const std::optional<Upload> upload = action.takesUpload ? parseUpload(fields) : std::nullopt;
+    std::optional<Upload> upload;
+    if (action.takesUpload) {
+        // A stranger's record would be parsed for nothing: the sender is known first, on a read.
+        {
+            Transaction lookup(database_, Access::Read);
+            const auto sender = playerOfSession(lookup, sessionHash);
+            requireSender(sender && fields.integer("u") == *sender);
+        }
+        upload = parseUpload(fields);
+    }
     return database_.writing([&]() -> HttpResponse {
         Transaction transaction(database_, Access::Write);
         auto account = lockAccountBySession(transaction, sessionHash);
