@@ -163,9 +163,11 @@ class Service:
         self.process = None
 
     def start(self):
+        # In a session of its own: were it stopped in this script's process group when that group lost its last
+        # link to a parent outside it (as when whatever launched the tests ends first), the kernel would hang it up.
         self.process = subprocess.Popen(
             [self.program, 'serve', '--db', self.db, '--port', str(self.port)], stdout=subprocess.PIPE,
-            stderr=self.log, preexec_fn=die_with_parent)
+            stderr=self.log, preexec_fn=die_with_parent, start_new_session=True)
         ready, _, _ = select.select([self.process.stdout], [], [], 30)
         line = self.process.stdout.readline().decode() if ready else ''
         found = re.search(r'Listening on http://127\.0\.0\.1:(\d+)', line)
