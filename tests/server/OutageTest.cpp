@@ -93,7 +93,7 @@ TEST_P(ThroughAProxy, TheLookupOfALostCommitEndsWithinItsOwnFiveSecondsAndTheLog
     Client player = newPlayer(100);
     proxy->breakNextCommit(Fault::DropCommitAnswer);
     // The lookup's session takes 3 of its 5 s to connect, and then its question is never answered.
-    proxy->slowNextSession(std::chrono::seconds(3), "pg_xact_status");
+    proxy->slowSessionsUntilOneStalls(std::chrono::seconds(3), "pg_xact_status");
     CapturedErrors log;
     const auto sent = steady_clock::now();
     const Response response = player.send("costyb&cost=30&rid=lost7");

@@ -120,16 +120,16 @@ void PostgresProxy::accept() {
         Slowness slowness;
         {
             const std::scoped_lock lock(slownessMutex_);
-            slowness = std::exchange(nextSlowness_, {});
+            slowness = slowness_;
         }
         const std::scoped_lock lock(relaysMutex_);
         relays_.emplace_back([this, client, slowness = std::move(slowness)] { relay(client, slowness); });
     }
 }
 
-void PostgresProxy::slowNextSession(std::chrono::milliseconds connecting, std::string stallingAt) {
+void PostgresProxy::slowSessionsUntilOneStalls(std::chrono::milliseconds connecting, std::string stallingAt) {
     const std::scoped_lock lock(slownessMutex_);
-    nextSlowness_ = {connecting, std::move(stallingAt)};
+    slowness_ = {connecting, std::move(stallingAt)};
 }
 
 void PostgresProxy::relay(int clientSocket, const Slowness& slowness) {
@@ -176,7 +176,11 @@ void PostgresProxy::relay(int clientSocket, const Slowness& slowness) {
                     commits = isCommit(statements[portals[textAt(body, offset)]]);
                 }
                 const std::string& stallingAt = slowness.stallingAt;
-                isStalled = isStalled || (!stallingAt.empty() && text.find(stallingAt) != std::string::npos);
+                if (!isStalled && !stallingAt.empty() && text.find(stallingAt) != std::string::npos) {
+                    isStalled = true;
+                    const std::scoped_lock lock(slownessMutex_);
+                    slowness_ = {};
+                }
                 if (isStalled) continue;
                 if (commits) {
                     Fault fault = fault_.exchange(Fault::None);

@@ -35,9 +35,10 @@ public:
     /// Whether the fault asked for has been applied.
     bool hasBroken() const { return fault_ == Fault::None; }
 
-    /// The next session to open reaches the server only after `connecting`, and from its first statement that
-    /// contains `stallingAt` on, nothing it sends is passed on.
-    void slowNextSession(std::chrono::milliseconds connecting, std::string stallingAt);
+    /// Each session that opens from now until one of them stalls reaches the server only after `connecting`, and
+    /// from its first statement that contains `stallingAt` on, nothing it sends is passed on. Several may open at
+    /// once, such as the service's check of the schema beside the session that the test means.
+    void slowSessionsUntilOneStalls(std::chrono::milliseconds connecting, std::string stallingAt);
 
 private:
     struct Slowness {
@@ -56,7 +57,7 @@ private:
     std::atomic<Fault> fault_ = Fault::None;
     std::atomic<bool> stopping_ = false;
     std::mutex slownessMutex_;
-    Slowness nextSlowness_;
+    Slowness slowness_;
     std::mutex relaysMutex_;
     std::list<std::jthread> relays_;
     std::jthread acceptor_;
