@@ -205,7 +205,9 @@ class Game:
         self.process = subprocess.Popen(
             [os.path.join(bin_dir, 'tovrane-drive'), '--data-dir', os.path.join(work, 'data'), '--server',
              f'http://127.0.0.1:{proxy_port}/'],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, preexec_fn=die_with_parent)
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, preexec_fn=die_with_parent,
+            # A killed game leaves its scratch folder behind: it goes with the work folder.
+            env={**os.environ, 'TMPDIR': work})
         self.tips = []
 
     def __call__(self, command, timeout=PATIENCE, may_end=False):

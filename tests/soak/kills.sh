@@ -6,6 +6,8 @@ drive=$1/tovrane-drive
 count=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A killed game leaves its scratch folder behind: it goes with this one.
+export TMPDIR=$work
 
 ask() { printf '%s\n' "$@" | "$drive" --data-dir "$work/data" 2>"$work/log" | tail -n 1 || { cat "$work/log" >&2; return 1; }; }
 
