@@ -260,18 +260,22 @@ Beside besideGrants(const Service& where, const TempDir& folder, std::int64_t gr
     return {Spread::of(spent), Spread::of(pages), memoryOf(service.pid, "VmHWM:")};
 }
 
-/// A snapshot for a score board, about as large as an upload may be.
-std::string largeSnapshot(std::int64_t player) {
+/// A record for a score board with an item in each slot that can be worn, their descriptions as long as the service
+/// keeps: the heaviest upload that it stores.
+std::string largeSnapshot(std::int64_t player, double score) {
     UserData user;
     user.name = fmt::format("heavy{}", player);
-    ItemList worn;
-    for (int slot = 0; slot < 6; ++slot) {
-        worn.push_back(std::make_shared<EquipItem>());
-        worn.back()->pos = static_cast<Slot>(slot);
-        worn.back()->damage = 12.5 + slot;
+    for (int slot = 0; slot <= static_cast<int>(Slot::Accessory); ++slot) {
+        user.equips.push_back(std::make_shared<EquipItem>());
+        user.equips.back()->pos = static_cast<Slot>(slot);
+        user.equips.back()->damage = 12.5 + slot;
     }
-    user.equips = worn;
-    return serialize(PlayerSnapshot::forScoreBoard(player, user, worn, 90)).dump();
+    const auto withDescriptions = [&](std::size_t length) {
+        for (const ItemPtr& item : user.equips) item->desc = std::string(length, 'x');
+        return serialize(PlayerSnapshot::forScoreBoard(player, user, user.equips, score)).dump();
+    };
+    const std::size_t bare = withDescriptions(0).size();
+    return withDescriptions((kRecordBytes - bare) / user.equips.size());
 }
 
 /// One heavy request of `client`, the `turn`th of its connection `line`.
@@ -373,8 +377,10 @@ bool measureOne(const Service& where, const TempDir& folder) {
             signedTarget(fmt::format("act=login&pt=0&u=crowd{}x{}x{}x{}", client, connection, turn, randomToken(4))),
             "");
     };
+    // Each beats the best before it, so that each is stored.
+    std::atomic<std::int64_t> nextScore = 1;
     const Heavy scoreUploads = [&](Line& line, std::int64_t client, int, int) {
-        const std::string info = largeSnapshot(client);
+        const std::string info = largeSnapshot(client, static_cast<double>(nextScore++));
         const std::string key = getSecretKey(fmt::format("act=setRankUInfo1&info={}&r=chaos1&u={}", info, client));
         return line.post(fmt::format("/cp.php?act=setRankUInfo1&r=chaos1&u={}&key={}", client, key), cookieOf(client),
                          "info=" + percentEncode(info));
